@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/SysUtils.h"
 
 namespace vcl::testing {
 
@@ -84,6 +85,18 @@ class ModalHandler {
  private:
   std::shared_ptr<int> count_;
   TModalHook old_;
+};
+
+// While alive, the locale decimal separator is `separator`; the previous one comes back after.
+class SeparatorGuard {
+ public:
+  explicit SeparatorGuard(char separator) : old_(DecimalSeparator) { DecimalSeparator = separator; }
+  ~SeparatorGuard() { DecimalSeparator = old_; }
+  SeparatorGuard(const SeparatorGuard&) = delete;
+  SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+
+ private:
+  char old_;
 };
 
 }  // namespace vcl::testing

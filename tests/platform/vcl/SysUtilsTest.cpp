@@ -3,18 +3,11 @@
 #include "platform/vcl/Cp1252.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/Testing.h"
 
 namespace {
 
-// Restores the process-wide separator a test changes.
-class SeparatorGuard {
- public:
-  explicit SeparatorGuard(char sep) : old_(DecimalSeparator) { DecimalSeparator = sep; }
-  ~SeparatorGuard() { DecimalSeparator = old_; }
-
- private:
-  char old_;
-};
+using vcl::testing::SeparatorGuard;
 
 TEST(StrToIntDef, FollowsTheFrameworkIntegerSyntax) {
   struct Case {
