@@ -665,6 +665,13 @@ TCanvas* TControl::PaintCanvas() {
   return canvas_.get();
 }
 
+void TControl::PaintThroughCanvas(QPainter& painter) {
+  TCanvas* canvas = PaintCanvas();
+  canvas->BeginPaint(&painter);
+  vcl::Dispatch([this] { Paint(); });
+  canvas->EndPaint();
+}
+
 static TMouseButton ButtonOf(Qt::MouseButton b) {
   switch (b) {
     case Qt::RightButton: return mbRight;
@@ -1326,10 +1333,7 @@ void TGraphicControl::SetParent(TWinControl* parent) {
 bool TGraphicControl::WidgetEvent(QEvent* event) {
   if (event->type() == QEvent::Paint) {
     QPainter painter(Widget());
-    TCanvas* canvas = PaintCanvas();
-    canvas->BeginPaint(&painter);
-    vcl::Dispatch([this] { Paint(); });
-    canvas->EndPaint();
+    PaintThroughCanvas(painter);
     return true;
   }
   return TControl::WidgetEvent(event);
@@ -1344,10 +1348,7 @@ bool TCustomControl::WidgetEvent(QEvent* event) {
     QPainter painter(Widget());
     if (GetBrush()->GetStyle() != bsClear)
       painter.fillRect(Widget()->rect(), vcl::ToQColor(GetBrush()->GetColor()));
-    TCanvas* canvas = PaintCanvas();
-    canvas->BeginPaint(&painter);
-    vcl::Dispatch([this] { Paint(); });
-    canvas->EndPaint();
+    PaintThroughCanvas(painter);
     return true;
   }
   return TWinControl::WidgetEvent(event);

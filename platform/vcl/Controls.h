@@ -281,6 +281,8 @@ class TControl : public TComponent {
   // Paint support for TGraphicControl and TCustomControl (the canvas is created on demand).
   TCanvas* PaintCanvas();
   virtual void Paint() {}
+  // Runs Paint with the canvas bound to `painter` (a widget's paint event).
+  void PaintThroughCanvas(QPainter& painter);
   bool IsBeingDestroyed() const;
   void BeginDestroy();
   void SetControlStateFlag(TControlStateItem f, bool on);

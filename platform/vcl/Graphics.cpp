@@ -631,6 +631,171 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   op.p->drawText(QPoint(x, y + fm.ascent()), vcl::ToQString(text));
 }
 
+namespace {
+
+// A line of formatted text: its characters and, for each, whether it is underlined.
+struct TextLine {
+  std::string text;
+  std::string marks;
+};
+
+// Removes the '&' prefixes: "&x" underlines x, "&&" is a literal '&'.
+TextLine StripPrefixes(const std::string& s) {
+  TextLine out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    bool mark = false;
+    if (s[i] == '&') {
+      if (i + 1 == s.size()) break;
+      ++i;
+      mark = s[i] != '&';
+    }
+    out.text += s[i];
+    out.marks += mark ? '1' : '0';
+  }
+  return out;
+}
+
+TextLine Slice(const TextLine& l, std::size_t from, std::size_t to) {
+  return {l.text.substr(from, to - from), l.marks.substr(from, to - from)};
+}
+
+std::vector<TextLine> SplitParagraphs(const TextLine& all) {
+  std::vector<TextLine> out;
+  std::size_t start = 0, i = 0;
+  while (i < all.text.size()) {
+    char c = all.text[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    out.push_back(Slice(all, start, i));
+    i += c == '\r' && i + 1 < all.text.size() && all.text[i + 1] == '\n' ? 2 : 1;
+    start = i;
+  }
+  out.push_back(Slice(all, start, all.text.size()));
+  return out;
+}
+
+void ExpandTabs(TextLine& l) {
+  TextLine out;
+  for (std::size_t i = 0; i < l.text.size(); ++i) {
+    if (l.text[i] != '\t') {
+      out.text += l.text[i];
+      out.marks += l.marks[i];
+      continue;
+    }
+    std::size_t n = 8 - out.text.size() % 8;
+    out.text.append(n, ' ');
+    out.marks.append(n, '0');
+  }
+  l = out;
+}
+
+// Breaks a paragraph between words so that each line fits `width` where it can.
+void WrapParagraph(const TextLine& p, int width, const QFontMetrics& fm, std::vector<TextLine>& out) {
+  auto widthOf = [&](std::size_t from, std::size_t to) {
+    return fm.horizontalAdvance(vcl::ToQString(std::string_view(p.text).substr(from, to - from)));
+  };
+  std::size_t pos = 0, n = p.text.size();
+  while (true) {
+    if (widthOf(pos, n) <= width) {
+      out.push_back(Slice(p, pos, n));
+      return;
+    }
+    std::size_t cut = std::string::npos;
+    for (std::size_t i = pos + 1; i < n; ++i) {
+      if (p.text[i] != ' ' || p.text[i - 1] == ' ') continue;
+      if (widthOf(pos, i) > width) break;
+      cut = i;
+    }
+    if (cut == std::string::npos) {  // the first word does not fit: it stays whole
+      cut = n;
+      for (std::size_t i = pos + 1; i < n; ++i)
+        if (p.text[i] == ' ' && p.text[i - 1] != ' ') {
+          cut = i;
+          break;
+        }
+    }
+    out.push_back(Slice(p, pos, cut));
+    pos = cut;
+    while (pos < n && p.text[pos] == ' ') ++pos;
+    if (pos >= n) return;
+  }
+}
+
+}  // namespace
+
+int TCanvas::DrawText(const std::string& text, TRect& rect, int format) {
+  vcl::EnsureApplication();
+  QFont f = vcl::ToQFont(*font_, true);
+  QFontMetrics fm(f);
+  int lineHeight = fm.ascent() + fm.descent();
+  if (text.empty()) {
+    if (format & DT_CALCRECT) {
+      rect.Right = rect.Left;
+      rect.Bottom = rect.Top;
+    }
+    return 0;
+  }
+  TextLine all = (format & DT_NOPREFIX) ? TextLine{text, std::string(text.size(), '0')}
+                                        : StripPrefixes(text);
+  std::vector<TextLine> lines;
+  if (format & DT_SINGLELINE) {
+    lines.push_back(all);
+  } else {
+    for (TextLine& p : SplitParagraphs(all)) {
+      if (format & DT_EXPANDTABS) ExpandTabs(p);
+      if (format & DT_WORDBREAK)
+        WrapParagraph(p, rect.Width(), fm, lines);
+      else
+        lines.push_back(p);
+    }
+  }
+  if ((format & DT_SINGLELINE) && (format & DT_EXPANDTABS)) ExpandTabs(lines[0]);
+  int height = lineHeight * static_cast<int>(lines.size());
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const TextLine& l : lines) widest = std::max(widest, fm.horizontalAdvance(vcl::ToQString(l.text)));
+    rect.Right = rect.Left + widest;
+    rect.Bottom = rect.Top + height;
+    return height;
+  }
+  Op op(this);
+  if (!op.p) return height;
+  if (!(format & DT_NOCLIP))
+    op.p->setClipRect(QRect(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height())),
+                      op.p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  int y = rect.Top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_BOTTOM)
+      y = rect.Bottom - lineHeight;
+    else if (format & DT_VCENTER)
+      y = rect.Top + (rect.Height() - lineHeight) / 2;
+  }
+  QColor ink = RgbOf(font_->GetColor());
+  op.p->setFont(f);
+  for (const TextLine& l : lines) {
+    QString s = vcl::ToQString(l.text);
+    int w = fm.horizontalAdvance(s);
+    int x = rect.Left;
+    if (format & DT_RIGHT)
+      x = rect.Right - w;
+    else if (format & DT_CENTER)
+      x = rect.Left + (rect.Width() - w) / 2;
+    if (brush_->GetStyle() == bsSolid) op.p->fillRect(QRect(x, y, w, lineHeight), RgbOf(brush_->GetColor()));
+    op.p->setPen(ink);
+    op.p->drawText(QPoint(x, y + fm.ascent()), s);
+    for (std::size_t i = 0; i < l.marks.size(); ++i) {
+      if (l.marks[i] != '1') continue;
+      int x0 = x + fm.horizontalAdvance(s.left(static_cast<qsizetype>(i)));
+      int cw = fm.horizontalAdvance(s.at(static_cast<qsizetype>(i)));
+      op.p->fillRect(QRect(x0, y + fm.ascent() + 1, cw, 1), ink);
+    }
+    y += lineHeight;
+  }
+  return height;
+}
+
 int TCanvas::TextWidth(const std::string& text) const { return TextExtent(text).cx; }
 
 int TCanvas::TextHeight(const std::string& text) const { return TextExtent(text).cy; }

@@ -146,6 +146,11 @@ class TBrush : public TGraphicsObject {
 
 class TGraphic;
 
+// Formats of TCanvas::DrawText, with the framework's values.
+constexpr int DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4,
+              DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40,
+              DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800;
+
 class TCanvas : public TPersistent {
   VCL_CLASS(TCanvas, TPersistent)
  public:
@@ -173,6 +178,15 @@ class TCanvas : public TPersistent {
   void DrawFocusRect(const TRect& r);
   void TextOut(int x, int y, const std::string& text);
   void TextRect(const TRect& r, int x, int y, const std::string& text);
+  // Formatted text in a rectangle, as the framework's DrawText: lines break at CR LF, CR or LF
+  // (not with DT_SINGLELINE) and, with DT_WORDBREAK, between words that would pass the right
+  // edge (a word wider than the rectangle stays whole); '&' underlines the next character and
+  // "&&" is one '&' (not with DT_NOPREFIX); tabs advance to the next 8-character column with
+  // DT_EXPANDTABS. Lines are aligned by DT_LEFT / DT_CENTER / DT_RIGHT; a single line also by
+  // DT_VCENTER / DT_BOTTOM. Each line's cell is filled with a solid brush first; the text is
+  // clipped to the rectangle unless DT_NOCLIP. With DT_CALCRECT nothing is drawn: Right and Bottom
+  // are set to bound the text. Returns the height of the text.
+  int DrawText(const std::string& text, TRect& rect, int format);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
   TSize TextExtent(const std::string& text) const;

@@ -18,6 +18,13 @@ void RegisterStandardClasses() {
       TForm::StaticClass(),
       TTimer::StaticClass(),
       TEdit::StaticClass(),
+      TMemo::StaticClass(),
+      TComboBox::StaticClass(),
+      TCheckBox::StaticClass(),
+      TRadioButton::StaticClass(),
+      TLabel::StaticClass(),
+      TGroupBox::StaticClass(),
+      TStaticText::StaticClass(),
       TAction::StaticClass(),
       TActionList::StaticClass(),
   });

@@ -1,35 +1,53 @@
 #include "platform/vcl/StdCtrls.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QValidator>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <vector>
 
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/QtSupport.h"
 #include "platform/vcl/SysUtils.h"
 
-// Refuses user edits that would make the text longer than MaxLength (and longer than it was, so
-// a longer text the program assigned can still be shortened).
-class TCustomEdit::LengthValidator : public QValidator {
+namespace {
+
+// Refuses user edits that would make a line edit's text longer than a limit (0: none), and longer
+// than it was, so a longer text the program assigned can still be shortened.
+class LengthLimit : public QValidator {
  public:
-  explicit LengthValidator(TCustomEdit* edit) : QValidator(nullptr), edit_(edit) {}
+  LengthLimit(std::function<int()> limit, std::function<std::size_t()> before, QObject* parent)
+      : QValidator(parent), limit_(std::move(limit)), before_(std::move(before)) {}
   State validate(QString& input, int&) const override {
-    int max = edit_->maxLength_;
-    if (max <= 0 || edit_->settingText_) return Acceptable;
-    qsizetype before = static_cast<qsizetype>(edit_->lastText_.size());
-    return input.size() > max && input.size() > before ? Invalid : Acceptable;
+    int max = limit_();
+    if (max <= 0) return Acceptable;
+    auto n = static_cast<std::size_t>(input.size());
+    return n > static_cast<std::size_t>(max) && n > before_() ? Invalid : Acceptable;
   }
 
  private:
-  TCustomEdit* edit_;
+  std::function<int()> limit_;
+  std::function<std::size_t()> before_;
 };
+
+}  // namespace
 
 VCL_IMPLEMENT_CLASS(TCustomEdit) {
   p.Declare("AutoSelect", &TCustomEdit::GetAutoSelect, &TCustomEdit::SetAutoSelect).Default(true);
@@ -51,7 +69,8 @@ VCL_IMPLEMENT_CLASS(TCustomEdit) {
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner, vcl::NewWidget<QLineEdit>()) {
   line_ = static_cast<QLineEdit*>(Widget());
   line_->setMaxLength(INT_MAX);
-  validator_ = new LengthValidator(this);
+  validator_ = new LengthLimit([this] { return settingText_ ? 0 : maxLength_; },
+                               [this] { return lastText_.size(); }, nullptr);
   line_->setValidator(validator_);
   Connect();
   SetTabStop(true);
@@ -414,3 +433,1182 @@ VCL_IMPLEMENT_CLASS(TEdit) {
 }
 
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+// --- memo, combo box, check box, radio button, label, group box, static text ----------------------
+
+// --- TCustomMemo ----------------------------------------------------------------------------------
+
+namespace {
+
+// Every line break as CR LF, as the memo keeps its text.
+std::string WithCrLf(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\r' || c == '\n') {
+      out += "\r\n";
+      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Where the lines of a CR LF separated text start and how long they are; "a\r\n" has two lines,
+// "a" and an empty one.
+struct LineSpans {
+  std::vector<std::size_t> start, length;
+  explicit LineSpans(const std::string& t) {
+    std::size_t pos = 0;
+    while (true) {
+      std::size_t end = t.find("\r\n", pos);
+      start.push_back(pos);
+      length.push_back((end == std::string::npos ? t.size() : end) - pos);
+      if (end == std::string::npos) break;
+      pos = end + 2;
+    }
+  }
+  std::size_t Physical() const { return start.size(); }
+  // The lines a list shows: an empty last line is not one.
+  int Count() const { return static_cast<int>(Physical()) - (length.back() == 0 ? 1 : 0); }
+};
+
+}  // namespace
+
+namespace vcl::detail {
+
+// The lines of a memo, read from and written to its text (a whole update at once).
+class MemoLines : public TStrings {
+ public:
+  explicit MemoLines(TCustomMemo* memo) : memo_(memo) {}
+
+  int GetCount() const override { return LineSpans(Text()).Count(); }
+  std::string Get(int index) const override {
+    std::string t = Text();
+    LineSpans l(t);
+    Check(index, l.Count());
+    auto i = static_cast<std::size_t>(index);
+    return t.substr(l.start[i], l.length[i]);
+  }
+  void Put(int index, const std::string& s) override {
+    std::string t = Text();
+    LineSpans l(t);
+    Check(index, l.Count());
+    auto i = static_cast<std::size_t>(index);
+    Store(t.replace(l.start[i], l.length[i], s));
+  }
+  void Insert(int index, const std::string& s) override {
+    std::string t = Text();
+    LineSpans l(t);
+    Check(index, l.Count() + 1);
+    auto i = static_cast<std::size_t>(index);
+    if (i < l.Physical())
+      t.insert(l.start[i], s + "\r\n");
+    else
+      t += "\r\n" + s;
+    Store(t);
+  }
+  void Delete(int index) override {
+    std::string t = Text();
+    LineSpans l(t);
+    Check(index, l.Count());
+    auto i = static_cast<std::size_t>(index);
+    std::size_t end = i + 1 < l.Physical() ? l.start[i + 1] : t.size();
+    Store(t.erase(l.start[i], end - l.start[i]));
+  }
+  void Clear() override { Store(""); }
+  void SetText(const std::string& text) override { Store(text); }
+
+ protected:
+  void SetUpdateState(bool updating) override {
+    if (updating) {
+      pending_ = memo_->GetText();
+      updating_ = true;
+    } else {
+      updating_ = false;
+      memo_->SetText(pending_);
+    }
+  }
+
+ private:
+  static void Check(int index, int count) {
+    if (index < 0 || index >= count) IndexError(index);
+  }
+  std::string Text() const { return updating_ ? pending_ : memo_->GetText(); }
+  void Store(const std::string& text) {
+    if (updating_)
+      pending_ = WithCrLf(text);
+    else
+      memo_->SetText(WithCrLf(text));
+  }
+
+  TCustomMemo* memo_;
+  bool updating_ = false;
+  std::string pending_;
+};
+
+}  // namespace vcl::detail
+
+VCL_IMPLEMENT_CLASS(TCustomMemo) {
+  p.Declare("Lines", &TCustomMemo::GetLines, &TCustomMemo::SetLines);
+  p.Declare("ScrollBars", &TCustomMemo::GetScrollBars, &TCustomMemo::SetScrollBars).Default(ssNone);
+  p.Declare("WordWrap", &TCustomMemo::GetWordWrap, &TCustomMemo::SetWordWrap).Default(true);
+}
+
+TCustomMemo::TCustomMemo(TComponent* AOwner)
+    : TCustomEdit(AOwner, vcl::NewWidget<QPlainTextEdit>()),
+      lines_(std::make_unique<vcl::detail::MemoLines>(this)) {
+  SetWordWrap(true);
+  SetScrollBars(ssNone);
+}
+
+TCustomMemo::~TCustomMemo() = default;
+
+TStrings* TCustomMemo::GetLines() const { return lines_.get(); }
+
+void TCustomMemo::SetLines(const TStrings* lines) { lines_->Assign(lines); }
+
+void TCustomMemo::SetWordWrap(bool v) {
+  wordWrap_ = v;
+  PlainEdit()->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle v) {
+  scrollBars_ = v;
+  bool h = v == ssHorizontal || v == ssBoth, vert = v == ssVertical || v == ssBoth;
+  PlainEdit()->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  PlainEdit()->setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+VCL_IMPLEMENT_CLASS(TMemo) {
+  p.Publish("Align");
+  p.Publish("Anchors");
+  p.Publish("BevelEdges");
+  p.Publish("BevelInner");
+  p.Publish("BevelKind");
+  p.Publish("BevelOuter");
+  p.Publish("BiDiMode");
+  p.Publish("BorderStyle");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Ctl3D");
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Publish("HideSelection");
+  p.Publish("Lines");
+  p.Publish("MaxLength");
+  p.Publish("ParentColor");
+  p.Publish("ParentCtl3D");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ReadOnly");
+  p.Publish("ScrollBars");
+  p.Publish("ShowHint");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Visible");
+  p.Publish("WordWrap");
+  p.Publish("OnChange");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnKeyDown");
+  p.Publish("OnKeyPress");
+  p.Publish("OnKeyUp");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TMemo::TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
+
+// --- TCustomComboBox ------------------------------------------------------------------------------
+
+namespace vcl::detail {
+
+// The items of a combo box, kept in its Qt widget. Changing the list keeps the selection on its
+// item (none when that item goes) and the text of the edit field, as the framework's list does.
+class ComboItems : public TStrings {
+ public:
+  explicit ComboItems(TCustomComboBox* owner) : owner_(owner) {}
+
+  int GetCount() const override { return Box()->count(); }
+  std::string Get(int index) const override {
+    Check(index);
+    return vcl::FromQString(Box()->itemText(index));
+  }
+  void Put(int index, const std::string& s) override {
+    if (owner_->sorted_) {
+      TStrings::Put(index, s);
+      return;
+    }
+    Check(index);
+    Keep([&] { Box()->setItemText(index, vcl::ToQString(s)); }, [](int i) { return i; });
+  }
+  TObject* GetObject(int index) const override {
+    Check(index);
+    return reinterpret_cast<TObject*>(Box()->itemData(index).value<quintptr>());
+  }
+  void PutObject(int index, TObject* object) override {
+    Check(index);
+    Box()->setItemData(index, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+  }
+  void Insert(int index, const std::string& s) override {
+    if (index < 0 || index > GetCount()) IndexError(index);
+    Keep([&] { Box()->insertItem(index, vcl::ToQString(s)); },
+         [index](int i) { return i >= index ? i + 1 : i; });
+  }
+  // A sorted list places the new item after those that compare less or equal.
+  int Add(const std::string& s) override {
+    int index = GetCount();
+    if (owner_->sorted_) {
+      index = 0;
+      while (index < GetCount() && AnsiCompareText(Get(index), s) <= 0) ++index;
+    }
+    Insert(index, s);
+    return index;
+  }
+  void Delete(int index) override {
+    Check(index);
+    Keep([&] { Box()->removeItem(index); },
+         [index](int i) { return i == index ? -1 : (i > index ? i - 1 : i); });
+  }
+  void Clear() override {
+    Box()->clear();
+    if (QLineEdit* edit = Box()->lineEdit()) edit->clear();
+  }
+
+  void Sort() {
+    int n = GetCount();
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::vector<std::string> texts = ToVector();
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return AnsiCompareText(texts[static_cast<std::size_t>(a)], texts[static_cast<std::size_t>(b)]) < 0;
+    });
+    std::vector<QVariant> data;
+    for (int i = 0; i < n; ++i) data.push_back(Box()->itemData(i));
+    Keep(
+        [&] {
+          for (int i = 0; i < n; ++i) {
+            auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+            Box()->setItemText(i, vcl::ToQString(texts[from]));
+            Box()->setItemData(i, data[from]);
+          }
+        },
+        [&](int i) {
+          return static_cast<int>(std::find(order.begin(), order.end(), i) - order.begin());
+        });
+  }
+
+ private:
+  QComboBox* Box() const { return owner_->combo_; }
+  void Check(int index) const {
+    if (index < 0 || index >= GetCount()) IndexError(index);
+  }
+  // Runs a change of the list; `moved` maps the selected index to its place afterwards.
+  template <class Change, class Map>
+  void Keep(Change change, Map moved) {
+    QComboBox* box = Box();
+    int selected = box->currentIndex();
+    QString edit = box->lineEdit() ? box->lineEdit()->text() : QString();
+    change();
+    owner_->SetIndexQuietly(selected < 0 ? -1 : moved(selected));
+    if (QLineEdit* e = box->lineEdit(); e && e->text() != edit) e->setText(edit);
+  }
+
+  TCustomComboBox* owner_;
+};
+
+// Draws the items of an owner-draw combo box's list through its DrawItem.
+class ComboItemDelegate : public QAbstractItemDelegate {
+ public:
+  ComboItemDelegate(TCustomComboBox* owner, QObject* parent)
+      : QAbstractItemDelegate(parent), owner_(owner) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    TOwnerDrawState state;
+    if (option.state & QStyle::State_Selected) state << odSelected << odFocused;
+    const QRect& r = option.rect;
+    owner_->PaintItem(*painter, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), index.row(),
+                      state);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), owner_->itemHeight_);
+  }
+
+ private:
+  TCustomComboBox* owner_;
+};
+
+}  // namespace vcl::detail
+
+VCL_IMPLEMENT_CLASS(TCustomComboBox) {
+  p.Declare("Style", &TCustomComboBox::GetStyle, &TCustomComboBox::SetStyle).Default(csDropDown);
+  p.Declare("DropDownCount", &TCustomComboBox::GetDropDownCount, &TCustomComboBox::SetDropDownCount)
+      .Default(8);
+  p.Declare("ItemHeight", &TCustomComboBox::GetItemHeight, &TCustomComboBox::SetItemHeight)
+      .Default(16);
+  p.Declare("ItemIndex", &TCustomComboBox::GetItemIndex, &TCustomComboBox::SetItemIndex).Default(-1);
+  p.Declare("Items", &TCustomComboBox::GetItems, &TCustomComboBox::SetItems);
+  p.Declare("MaxLength", &TCustomComboBox::GetMaxLength, &TCustomComboBox::SetMaxLength).Default(0);
+  p.Declare("Sorted", &TCustomComboBox::GetSorted, &TCustomComboBox::SetSorted).Default(false);
+  p.Declare("OnChange", &TCustomComboBox::OnChange);
+  p.Declare("OnDrawItem", &TCustomComboBox::OnDrawItem);
+  p.Declare("OnSelect", &TCustomComboBox::OnSelect);
+  p.Redeclare("TabStop").Default(true);
+  p.Redeclare("ParentColor").Default(false);
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner)
+    : TWinControl(AOwner, vcl::NewWidget<QComboBox>()),
+      items_(std::make_unique<vcl::detail::ComboItems>(this)) {
+  combo_ = static_cast<QComboBox*>(Widget());
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  // The list opens below the field, DropDownCount items high, as the framework's does.
+  combo_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  combo_->setMaxVisibleItems(dropDownCount_);
+  stockDelegate_ = combo_->itemDelegate();
+  ownerDraw_ = new vcl::detail::ComboItemDelegate(this, combo_);
+  QObject::connect(combo_, &QComboBox::activated, combo_,
+                   [this](int) { vcl::Dispatch([this] { UserPick(); }); });
+  // OnClick comes with the user's pick, not with mouse clicks on the field.
+  SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents});
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetBounds(GetLeft(), GetTop(), 145, 21);
+  ApplyStyle();
+}
+
+TCustomComboBox::~TCustomComboBox() { BeginDestroy(); }
+
+bool TCustomComboBox::IsEditable() const { return style_ == csDropDown || style_ == csSimple; }
+
+bool TCustomComboBox::IsOwnerDraw() const {
+  return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable;
+}
+
+void TCustomComboBox::ApplyStyle() {
+  if (IsEditable() && !combo_->isEditable()) {
+    auto* edit = new QLineEdit;
+    // Qt reports an edit that ends on an item's text as a pick; the framework does not. The
+    // flag is up while Qt handles the end of an edit (its handler runs between these two).
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this] { finishingEdit_ = true; });
+    combo_->setLineEdit(edit);
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this] { finishingEdit_ = false; });
+    combo_->setCompleter(nullptr);
+    edit->setValidator(new LengthLimit([this] { return maxLength_; },
+                                       [this] { return lastEditText_.size(); }, edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [this](const QString& t) { lastEditText_ = vcl::FromQString(t); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [this] { vcl::Dispatch([this] { UserEdit(); }); });
+    lastEditText_ = vcl::FromQString(edit->text());
+  } else if (!IsEditable() && combo_->isEditable()) {
+    combo_->setEditable(false);
+  }
+  QAbstractItemDelegate* current = combo_->itemDelegate();
+  if (current != ownerDraw_) stockDelegate_ = current;
+  combo_->setItemDelegate(IsOwnerDraw() ? ownerDraw_ : stockDelegate_);
+  combo_->update();
+}
+
+TStrings* TCustomComboBox::GetItems() const { return items_.get(); }
+
+void TCustomComboBox::SetItems(const TStrings* items) { items_->Assign(items); }
+
+int TCustomComboBox::GetItemIndex() const { return combo_->currentIndex(); }
+
+void TCustomComboBox::SetItemIndex(int v) {
+  if (IsLoading()) {  // the items come later in a form file
+    loadedIndex_ = v;
+    return;
+  }
+  if (v < -1 || v >= items_->GetCount()) v = -1;
+  SetIndexQuietly(v);
+}
+
+void TCustomComboBox::SetIndexQuietly(int index) {
+  if (combo_->currentIndex() != index) combo_->setCurrentIndex(index);
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle v) {
+  if (style_ == v) return;
+  style_ = v;
+  ApplyStyle();
+  RecreateWnd();
+}
+
+void TCustomComboBox::SetItemHeight(int v) {
+  if (v <= 0) return;
+  itemHeight_ = v;
+  combo_->view()->doItemsLayout();
+  combo_->update();
+}
+
+void TCustomComboBox::SetSorted(bool v) {
+  if (sorted_ == v) return;
+  sorted_ = v;
+  if (v) items_->Sort();
+}
+
+void TCustomComboBox::SetDropDownCount(int v) {
+  dropDownCount_ = v;
+  combo_->setMaxVisibleItems(std::max(1, v));
+}
+
+void TCustomComboBox::SetMaxLength(int v) { maxLength_ = std::max(0, v); }
+
+bool TCustomComboBox::GetDroppedDown() const { return combo_->view()->isVisible(); }
+
+void TCustomComboBox::SetDroppedDown(bool v) {
+  if (v)
+    combo_->showPopup();
+  else
+    combo_->hidePopup();
+}
+
+void TCustomComboBox::Clear() { items_->Clear(); }
+
+void TCustomComboBox::Loaded() {
+  TWinControl::Loaded();
+  if (loadedIndex_ >= 0) SetItemIndex(loadedIndex_);
+  loadedIndex_ = -1;
+}
+
+std::string TCustomComboBox::RealGetText() const {
+  if (QLineEdit* edit = combo_->lineEdit()) return vcl::FromQString(edit->text());
+  return vcl::FromQString(combo_->currentText());
+}
+
+void TCustomComboBox::RealSetText(const std::string& text) {
+  if (QLineEdit* edit = combo_->lineEdit()) {
+    edit->setText(vcl::ToQString(text));
+    return;
+  }
+  // A pick-only list shows an item: the one with that text. A form file's ItemIndex decides.
+  if (!IsLoading()) SetIndexQuietly(items_->IndexOf(text));
+}
+
+void TCustomComboBox::UserPick() {
+  if (finishingEdit_) return;
+  Click();
+  Select();
+}
+
+void TCustomComboBox::UserEdit() { Change(); }
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::Select() {
+  if (OnSelect)
+    OnSelect(this);
+  else
+    Change();
+}
+
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+  if (OnDrawItem) {
+    OnDrawItem(this, Index, Rect, State);
+    return;
+  }
+  GetCanvas()->TextRect(Rect, Rect.Left + 2, Rect.Top, items_->Get(Index));
+}
+
+void TCustomComboBox::PaintItem(QPainter& painter, const TRect& rect, int index,
+                                TOwnerDrawState state) {
+  if (!GetEnabled()) state << odDisabled;
+  TCanvas* canvas = GetCanvas();
+  canvas->BeginPaint(&painter);
+  canvas->SetFont(GetFont());
+  canvas->SetBrush(GetBrush());
+  if (state.Contains(odDisabled)) {
+    canvas->GetFont()->SetColor(clGrayText);
+  } else if (index >= 0 && state.Contains(odSelected)) {
+    canvas->GetBrush()->SetColor(clHighlight);
+    canvas->GetFont()->SetColor(clHighlightText);
+  }
+  if (index >= 0 && index < items_->GetCount())
+    vcl::Dispatch([&] { DrawItem(index, rect, state); });
+  else
+    canvas->FillRect(rect);
+  if (state.Contains(odFocused)) canvas->DrawFocusRect(rect);
+  canvas->EndPaint();
+}
+
+void TCustomComboBox::PaintClosedBox() {
+  QPainter painter(combo_);
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo_);
+  opt.editable = false;
+  opt.frame = true;
+  opt.subControls = QStyle::SC_All;
+  if (GetDroppedDown()) opt.state |= QStyle::State_On;
+  QStyle* style = combo_->style();
+  style->drawComplexControl(QStyle::CC_ComboBox, &opt, &painter, combo_);
+  QRect f = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo_);
+  TOwnerDrawState state{odComboBoxEdit};
+  if (combo_->hasFocus()) state << odSelected << odFocused;
+  PaintItem(painter, Rect(f.left(), f.top(), f.right() + 1, f.bottom() + 1), combo_->currentIndex(),
+            state);
+}
+
+int TCustomComboBox::GetDialogCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+bool TCustomComboBox::WidgetEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint && IsOwnerDraw()) {
+    PaintClosedBox();
+    return true;
+  }
+  return TWinControl::WidgetEvent(event);
+}
+
+void TCustomComboBox::UpdateWidgetPalette() {
+  TWinControl::UpdateWidgetPalette();
+  QPalette pal = Widget()->palette();
+  QColor bg = vcl::ToQColor(GetColor());
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(group, QPalette::Base, bg);
+  Widget()->setPalette(pal);
+  if (combo_) combo_->view()->setPalette(pal);
+}
+
+VCL_IMPLEMENT_CLASS(TComboBox) {
+  p.Publish("Style");
+  p.Publish("Anchors");
+  p.Publish("BevelEdges");
+  p.Publish("BevelInner");
+  p.Publish("BevelKind");
+  p.Publish("BevelOuter");
+  p.Publish("BiDiMode");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Ctl3D");
+  p.Publish("DropDownCount");
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Publish("ItemHeight");
+  p.Publish("ItemIndex");
+  p.Publish("MaxLength");
+  p.Publish("ParentColor");
+  p.Publish("ParentCtl3D");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowHint");
+  p.Publish("Sorted");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Text");
+  p.Publish("Visible");
+  p.Publish("OnChange");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnDrawItem");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnKeyDown");
+  p.Publish("OnKeyPress");
+  p.Publish("OnKeyUp");
+  p.Publish("OnSelect");
+  p.Publish("Items");
+}
+
+TComboBox::TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+
+// --- TCustomCheckBox and TRadioButton ---------------------------------------------------------------
+
+namespace {
+
+// A check box or radio button widget that leaves what a user's click or space does to its control.
+template <class Button>
+class ToggleWidget : public Button {
+ public:
+  std::function<void()> onToggle;
+
+ protected:
+  void nextCheckState() override {
+    if (onToggle) vcl::Dispatch(onToggle);
+  }
+};
+
+template <class Button>
+ToggleWidget<Button>* NewToggle() {
+  auto* w = vcl::NewWidget<ToggleWidget<Button>>();
+  w->setAutoFillBackground(true);  // the control's Color
+  return w;
+}
+
+void ShowButtonCaption(QWidget* w, const std::string& caption) {
+  static_cast<QAbstractButton*>(w)->setText(vcl::ToQString(caption));
+}
+
+void ShowButtonAlignment(QWidget* w, TLeftRight a) {
+  w->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+}  // namespace
+
+VCL_IMPLEMENT_CLASS(TCustomCheckBox) {
+  p.Declare("Alignment", &TCustomCheckBox::GetAlignment, &TCustomCheckBox::SetAlignment)
+      .Default(taRightJustify);
+  p.Declare("AllowGrayed", &TCustomCheckBox::GetAllowGrayed, &TCustomCheckBox::SetAllowGrayed)
+      .Default(false);
+  p.Declare("Checked", &TCustomCheckBox::GetChecked, &TCustomCheckBox::SetChecked).Default(false);
+  p.Declare("State", &TCustomCheckBox::GetState, &TCustomCheckBox::SetState).Default(cbUnchecked);
+  p.Redeclare("TabStop").Default(true);
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewToggle<QCheckBox>()) {
+  static_cast<ToggleWidget<QCheckBox>*>(Widget())->onToggle = [this] { Toggle(); };
+  // OnClick comes with the change of state, not with the mouse.
+  SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents});
+  SetTabStop(true);
+  SetBounds(GetLeft(), GetTop(), 97, 17);
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState v) {
+  if (state_ == v) return;
+  state_ = v;
+  auto* box = static_cast<QCheckBox*>(Widget());
+  box->setTristate(allowGrayed_ || v == cbGrayed);
+  box->setCheckState(v == cbChecked ? Qt::Checked : v == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  if (!IsLoading()) Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
+  }
+}
+
+void TCustomCheckBox::SetAlignment(TLeftRight v) {
+  alignment_ = v == taLeftJustify ? taLeftJustify : taRightJustify;
+  ShowButtonAlignment(Widget(), alignment_);
+}
+
+void TCustomCheckBox::TextChanged() {
+  ShowButtonCaption(Widget(), GetCaption());
+  TWinControl::TextChanged();
+}
+
+VCL_IMPLEMENT_CLASS(TCheckBox) {
+  p.Publish("Alignment");
+  p.Publish("AllowGrayed");
+  p.Publish("Anchors");
+  p.Publish("BiDiMode");
+  p.Publish("Caption");
+  p.Publish("Checked");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Ctl3D");
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Publish("ParentColor");
+  p.Publish("ParentCtl3D");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowHint");
+  p.Publish("State");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Visible");
+  p.Publish("OnClick");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnKeyDown");
+  p.Publish("OnKeyPress");
+  p.Publish("OnKeyUp");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
+
+VCL_IMPLEMENT_CLASS(TRadioButton) {
+  p.Published("Alignment", &TRadioButton::GetAlignment, &TRadioButton::SetAlignment)
+      .Default(taRightJustify);
+  p.Publish("Anchors");
+  p.Publish("BiDiMode");
+  p.Publish("Caption");
+  p.Published("Checked", &TRadioButton::GetChecked, &TRadioButton::SetChecked).Default(false);
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Ctl3D");
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Publish("ParentColor");
+  p.Publish("ParentCtl3D");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowHint");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Visible");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnKeyDown");
+  p.Publish("OnKeyPress");
+  p.Publish("OnKeyUp");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, NewToggle<QRadioButton>()) {
+  auto* w = static_cast<ToggleWidget<QRadioButton>*>(Widget());
+  w->setAutoExclusive(false);  // the siblings are unchecked here, with the framework's rule
+  w->onToggle = [this] { SetChecked(true); };
+  SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents});
+  SetBounds(GetLeft(), GetTop(), 113, 17);
+}
+
+void TRadioButton::SetChecked(bool v) {
+  if (checked_ == v) return;
+  checked_ = v;
+  SetTabStop(v);
+  static_cast<QRadioButton*>(Widget())->setChecked(v);
+  if (!v) return;
+  if (TWinControl* parent = GetParent())
+    for (int i = 0; i < parent->GetControlCount(); ++i)
+      if (auto* sibling = dynamic_cast<TRadioButton*>(parent->GetControl(i)); sibling && sibling != this)
+        sibling->SetChecked(false);
+  if (!IsLoading()) Click();
+}
+
+void TRadioButton::SetAlignment(TLeftRight v) {
+  alignment_ = v == taLeftJustify ? taLeftJustify : taRightJustify;
+  ShowButtonAlignment(Widget(), alignment_);
+}
+
+bool TRadioButton::WidgetEvent(QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+    if (r != Qt::MouseFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+      vcl::Dispatch([this] { SetChecked(true); });
+  }
+  return TWinControl::WidgetEvent(event);
+}
+
+void TRadioButton::TextChanged() {
+  ShowButtonCaption(Widget(), GetCaption());
+  TWinControl::TextChanged();
+}
+
+// --- TCustomLabel -----------------------------------------------------------------------------------
+
+namespace {
+
+int AlignmentFormat(TAlignment a) {
+  return a == taRightJustify ? DT_RIGHT : a == taCenter ? DT_CENTER : DT_LEFT;
+}
+
+}  // namespace
+
+VCL_IMPLEMENT_CLASS(TCustomLabel) {
+  p.Declare("Alignment", &TCustomLabel::GetAlignment, &TCustomLabel::SetAlignment).Default(taLeftJustify);
+  p.Declare("AutoSize", &TCustomLabel::GetAutoSize, &TCustomLabel::SetAutoSize).Default(true);
+  p.Declare("FocusControl", &TCustomLabel::GetFocusControl, &TCustomLabel::SetFocusControl);
+  p.Declare("Layout", &TCustomLabel::GetLayout, &TCustomLabel::SetLayout).Default(tlTop);
+  p.Declare("ShowAccelChar", &TCustomLabel::GetShowAccelChar, &TCustomLabel::SetShowAccelChar)
+      .Default(true);
+  p.Declare("Transparent", &TCustomLabel::GetTransparent, &TCustomLabel::SetTransparent)
+      .Default(false);
+  p.Declare("WordWrap", &TCustomLabel::GetWordWrap, &TCustomLabel::SetWordWrap).Default(false);
+}
+
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetControlStyle(GetControlStyle() + TControlStyle{csOpaque, csReplicatable});
+  SetBounds(GetLeft(), GetTop(), 65, 17);
+}
+
+int TCustomLabel::TextFormat() const {
+  return DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | AlignmentFormat(alignment_);
+}
+
+void TCustomLabel::DoDrawText(TRect& Rect, int Flags) {
+  std::string text = GetLabelText();
+  // An empty caption still measures one line.
+  if ((Flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == "&"))) text += ' ';
+  if (!showAccelChar_) Flags |= DT_NOPREFIX;
+  TCanvas* canvas = GetCanvas();
+  canvas->SetFont(GetFont());
+  if (!GetEnabled() && !(Flags & DT_CALCRECT)) {
+    TRect shifted{Rect.Left + 1, Rect.Top + 1, Rect.Right + 1, Rect.Bottom + 1};
+    canvas->GetFont()->SetColor(clBtnHighlight);
+    canvas->DrawText(text, shifted, Flags);
+    canvas->GetFont()->SetColor(clBtnShadow);
+  }
+  canvas->DrawText(text, Rect, Flags);
+}
+
+void TCustomLabel::Paint() {
+  TCanvas* canvas = GetCanvas();
+  TRect rect = GetClientRect();
+  if (!transparent_) {
+    canvas->GetBrush()->SetColor(GetColor());
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->FillRect(rect);
+  }
+  canvas->GetBrush()->SetStyle(bsClear);
+  int flags = TextFormat();
+  if (layout_ != tlTop) {
+    TRect calc = rect;
+    DoDrawText(calc, flags | DT_CALCRECT);
+    int dy = layout_ == tlBottom ? GetHeight() - calc.Bottom : (GetHeight() - calc.Bottom) / 2;
+    rect.Top += dy;
+    rect.Bottom += dy;
+  }
+  DoDrawText(rect, flags);
+}
+
+void TCustomLabel::AdjustBounds() {
+  if (IsLoading() || !autoSize_) return;
+  TRect rect = GetClientRect();
+  DoDrawText(rect, TextFormat() | DT_CALCRECT);
+  int x = GetLeft();
+  if (alignment_ == taRightJustify) x += GetWidth() - rect.Right;  // keeps its right edge
+  SetBounds(x, GetTop(), rect.Right, rect.Bottom);
+}
+
+void TCustomLabel::SetAlignment(TAlignment v) {
+  if (alignment_ == v) return;
+  alignment_ = v;
+  Invalidate();
+}
+
+void TCustomLabel::SetAutoSize(bool v) {
+  if (autoSize_ == v) return;
+  autoSize_ = v;
+  AdjustBounds();
+}
+
+void TCustomLabel::SetLayout(TTextLayout v) {
+  if (layout_ == v) return;
+  layout_ = v;
+  Invalidate();
+}
+
+void TCustomLabel::SetWordWrap(bool v) {
+  if (wordWrap_ == v) return;
+  wordWrap_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomLabel::SetShowAccelChar(bool v) {
+  if (showAccelChar_ == v) return;
+  showAccelChar_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomLabel::SetTransparent(bool v) {
+  if (transparent_ == v) return;
+  transparent_ = v;
+  SetControlStyle(v ? GetControlStyle() - TControlStyle{csOpaque}
+                    : GetControlStyle() + TControlStyle{csOpaque});
+  Invalidate();
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* v) {
+  focusControl_ = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
+  TGraphicControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == focusControl_) focusControl_ = nullptr;
+}
+
+void TCustomLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TCustomLabel::TextChanged() {
+  TGraphicControl::TextChanged();
+  AdjustBounds();
+}
+
+void TCustomLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+}
+
+VCL_IMPLEMENT_CLASS(TLabel) {
+  p.Publish("Align");
+  p.Publish("Alignment");
+  p.Publish("Anchors");
+  p.Publish("AutoSize");
+  p.Publish("BiDiMode");
+  p.Publish("Caption");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Enabled");
+  p.Publish("FocusControl");
+  p.Publish("Font");
+  p.Publish("ParentColor");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowAccelChar");
+  p.Publish("ShowHint");
+  p.Publish("Transparent");
+  p.Publish("Layout");
+  p.Publish("Visible");
+  p.Publish("WordWrap");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TLabel::TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
+
+// --- TCustomGroupBox --------------------------------------------------------------------------------
+
+VCL_IMPLEMENT_CLASS(TCustomGroupBox) {}
+
+TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                                csDoubleClicks, csReplicatable});
+  SetBounds(GetLeft(), GetTop(), 185, 105);
+}
+
+void TCustomGroupBox::AdjustClientRect(TRect& rect) const {
+  TCustomControl::AdjustClientRect(rect);
+  TCanvas measure;
+  measure.SetFont(GetFont());
+  rect.Top += measure.TextHeight("0");
+  int inset = GetCtl3D() ? 2 : 1;
+  rect = TRect{rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset};
+}
+
+void TCustomGroupBox::Paint() {
+  TCanvas* canvas = GetCanvas();
+  int h = canvas->TextHeight("0");
+  TRect r = Rect(0, h / 2 - 1, GetWidth(), GetHeight());
+  if (GetCtl3D()) {
+    ++r.Left;
+    ++r.Top;
+    canvas->GetBrush()->SetColor(clBtnHighlight);
+    canvas->FrameRect(r);
+    r = TRect{r.Left - 1, r.Top - 1, r.Right - 1, r.Bottom - 1};
+    canvas->GetBrush()->SetColor(clBtnShadow);
+  } else {
+    canvas->GetBrush()->SetColor(clWindowFrame);
+  }
+  canvas->FrameRect(r);
+  std::string caption = GetCaption();
+  if (caption.empty()) return;
+  TRect t = Rect(8, 0, 0, h);
+  canvas->DrawText(caption, t, DT_SINGLELINE | DT_CALCRECT);
+  canvas->GetBrush()->SetColor(GetColor());
+  canvas->DrawText(caption, t, DT_SINGLELINE);
+}
+
+bool TCustomGroupBox::WidgetEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint) GetCanvas()->SetFont(GetFont());
+  return TCustomControl::WidgetEvent(event);
+}
+
+void TCustomGroupBox::FontChanged() {
+  TCustomControl::FontChanged();
+  Realign();
+}
+
+VCL_IMPLEMENT_CLASS(TGroupBox) {
+  p.Publish("Align");
+  p.Publish("Anchors");
+  p.Publish("BiDiMode");
+  p.Publish("Caption");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Ctl3D");
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Publish("ParentColor");
+  p.Publish("ParentCtl3D");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowHint");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Visible");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TCustomGroupBox(AOwner) {}
+
+// --- TCustomStaticText ------------------------------------------------------------------------------
+
+VCL_IMPLEMENT_CLASS(TCustomStaticText) {
+  p.Declare("Alignment", &TCustomStaticText::GetAlignment, &TCustomStaticText::SetAlignment)
+      .Default(taLeftJustify);
+  p.Declare("AutoSize", &TCustomStaticText::GetAutoSize, &TCustomStaticText::SetAutoSize).Default(true);
+  p.Declare("BorderStyle", &TCustomStaticText::GetBorderStyle, &TCustomStaticText::SetBorderStyle)
+      .Default(sbsNone);
+  p.Declare("FocusControl", &TCustomStaticText::GetFocusControl, &TCustomStaticText::SetFocusControl);
+  p.Declare("ShowAccelChar", &TCustomStaticText::GetShowAccelChar,
+            &TCustomStaticText::SetShowAccelChar)
+      .Default(true);
+  p.Declare("Transparent", &TCustomStaticText::GetTransparent, &TCustomStaticText::SetTransparent)
+      .Default(false);
+}
+
+TCustomStaticText::TCustomStaticText(TComponent* AOwner) : TWinControl(AOwner) {
+  SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csReplicatable,
+                                csDoubleClicks});
+  SetBounds(GetLeft(), GetTop(), 65, 17);
+}
+
+void TCustomStaticText::Paint() {
+  TCanvas* canvas = PaintCanvas();
+  TRect r = GetClientRect();
+  if (!transparent_) {
+    canvas->GetBrush()->SetColor(GetColor());
+    canvas->FillRect(r);
+  }
+  if (borderStyle_ == sbsSingle) {
+    canvas->GetBrush()->SetColor(clWindowFrame);
+    canvas->FrameRect(r);
+  } else if (borderStyle_ == sbsSunken) {
+    canvas->GetPen()->SetColor(clBtnShadow);
+    canvas->MoveTo(r.Left, r.Bottom - 1);
+    canvas->LineTo(r.Left, r.Top);
+    canvas->LineTo(r.Right, r.Top);
+    canvas->GetPen()->SetColor(clBtnHighlight);
+    canvas->MoveTo(r.Left + 1, r.Bottom - 1);
+    canvas->LineTo(r.Right - 1, r.Bottom - 1);
+    canvas->LineTo(r.Right - 1, r.Top);
+  }
+  if (borderStyle_ != sbsNone) r = TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  canvas->SetFont(GetFont());
+  if (!GetEnabled()) canvas->GetFont()->SetColor(clGrayText);
+  canvas->GetBrush()->SetStyle(bsClear);
+  canvas->DrawText(GetCaption(), r,
+                   DT_WORDBREAK | DT_EXPANDTABS | AlignmentFormat(alignment_) |
+                       (showAccelChar_ ? 0 : DT_NOPREFIX));
+}
+
+bool TCustomStaticText::WidgetEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    QPainter painter(Widget());
+    PaintThroughCanvas(painter);
+    return true;
+  }
+  return TWinControl::WidgetEvent(event);
+}
+
+void TCustomStaticText::AdjustBounds() {
+  if (IsLoading() || !autoSize_) return;
+  TCanvas measure;
+  measure.SetFont(GetFont());
+  TRect r;
+  std::string caption = GetCaption();
+  if (caption.empty())
+    r.Bottom = measure.TextHeight(" ");
+  else
+    measure.DrawText(caption, r, DT_CALCRECT | DT_EXPANDTABS | (showAccelChar_ ? 0 : DT_NOPREFIX));
+  SetBounds(GetLeft(), GetTop(), r.Right + 4, r.Bottom + 4);
+}
+
+void TCustomStaticText::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  Invalidate();
+}
+
+void TCustomStaticText::SetAutoSize(bool v) {
+  if (autoSize_ == v) return;
+  autoSize_ = v;
+  AdjustBounds();
+}
+
+void TCustomStaticText::SetBorderStyle(TStaticBorderStyle v) {
+  borderStyle_ = v;
+  Invalidate();
+}
+
+void TCustomStaticText::SetShowAccelChar(bool v) {
+  if (showAccelChar_ == v) return;
+  showAccelChar_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomStaticText::SetTransparent(bool v) {
+  transparent_ = v;
+  Invalidate();
+}
+
+void TCustomStaticText::SetFocusControl(TWinControl* v) {
+  focusControl_ = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TCustomStaticText::Notification(TComponent* AComponent, TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == focusControl_) focusControl_ = nullptr;
+}
+
+void TCustomStaticText::Loaded() {
+  TWinControl::Loaded();
+  AdjustBounds();
+}
+
+void TCustomStaticText::TextChanged() {
+  TWinControl::TextChanged();
+  AdjustBounds();
+}
+
+void TCustomStaticText::FontChanged() {
+  TWinControl::FontChanged();
+  AdjustBounds();
+}
+
+VCL_IMPLEMENT_CLASS(TStaticText) {
+  p.Publish("Align");
+  p.Publish("Alignment");
+  p.Publish("Anchors");
+  p.Publish("AutoSize");
+  p.Publish("BiDiMode");
+  p.Publish("BorderStyle");
+  p.Publish("Caption");
+  p.Publish("Color");
+  p.Publish("Constraints");
+  p.Publish("Enabled");
+  p.Publish("FocusControl");
+  p.Publish("Font");
+  p.Publish("ParentColor");
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowAccelChar");
+  p.Publish("ShowHint");
+  p.Publish("TabOrder");
+  p.Publish("TabStop");
+  p.Publish("Transparent");
+  p.Publish("Visible");
+  p.Publish("OnClick");
+  p.Publish("OnDblClick");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TStaticText::TStaticText(TComponent* AOwner) : TCustomStaticText(AOwner) {}

@@ -1,6 +1,8 @@
 #include "platform/vcl/Testing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
@@ -145,6 +147,20 @@ void MouseUp(TControl* control, int x, int y, TMouseButton button, TShiftState s
 
 void MouseMove(TControl* control, int x, int y) {
   QTest::mouseMove(control->Widget(), WidgetPoint(control, x, y));
+}
+
+void PickFromDropDown(TControl* combo, int index) {
+  auto* box = qobject_cast<QComboBox*>(combo->Widget());
+  if (!box) throw EInvalidOperation("The control has no drop-down list");
+  Click(combo);
+  QAbstractItemView* list = box->view();
+  if (!WaitUntil([list] { return list->isVisible(); }, 1000))
+    throw EInvalidOperation("The drop-down list did not open");
+  QRect item = list->visualRect(list->model()->index(index, box->modelColumn()));
+  if (!item.isValid()) throw EInvalidOperation("No item " + std::to_string(index) + " in the list");
+  QTest::mouseMove(list->viewport(), item.center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  WaitUntil([list] { return !list->isVisible(); }, 1000);
 }
 
 std::unique_ptr<TBitmap> Render(TControl* control) {

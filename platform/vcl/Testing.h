@@ -12,6 +12,7 @@
 //   vcl::testing::TypeText("12");
 //   vcl::testing::PressKey(VK_LEFT);
 //   vcl::testing::PressKey(VK_TAB, TShiftState{ssShift});
+//   vcl::testing::PickFromDropDown(combo, 2);
 //   std::unique_ptr<TBitmap> shot = vcl::testing::Render(&form);
 //   TColor c = shot->GetCanvas()->GetPixel(3, 4);
 #include <functional>
@@ -52,6 +53,10 @@ void DoubleClick(TControl* control, int x = -1, int y = -1);
 void MouseDown(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseUp(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseMove(TControl* control, int x, int y);
+
+// Opens a combo box's drop-down list with a click on the control, then clicks item `index` of the
+// list.
+void PickFromDropDown(TControl* combo, int index);
 
 // The control as it is drawn (its window created first): a bitmap of its size, children
 // included. Transparent parts show the white the bitmap starts with.

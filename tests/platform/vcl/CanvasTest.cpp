@@ -284,4 +284,51 @@ TEST(Controls, PaintOnTheirBrushAndRenderToABitmap) {
   EXPECT_EQ(dst->GetCanvas()->GetPixel(3, 3), clWhite);
 }
 
+TEST(Canvas, DrawTextBreaksLinesAndMeasuresThem) {
+  TCanvas c;
+  int h = c.TextHeight("W"), a = c.TextWidth("a");
+  struct Case {
+    const char* text;
+    int width;  // of the rectangle given
+    int format;
+    int lines;
+    const char* widest;  // the line that sets the measured width
+  } cases[] = {
+      {"a\r\nbb\ncc\rd", 100, 0, 4, "bb"},
+      {"a\r\nbb", 100, DT_SINGLELINE, 1, "a\r\nbb"},
+      {"aa bb  cc", 1, DT_WORDBREAK, 3, "aa"},      // every word alone; the breaks eat the blanks
+      {"aa bb cc", 0, DT_WORDBREAK, 2, "aa bb"},    // a line that just fits
+      {"aa bb cc", 1000, DT_WORDBREAK, 1, "aa bb cc"},
+      {"wide", 1, DT_WORDBREAK, 1, "wide"},         // a word wider than the rectangle stays whole
+      {"&File &&", 100, 0, 1, "File &"},
+      {"&File &&", 100, DT_NOPREFIX, 1, "&File &&"},
+      {"a\tb", 100, DT_EXPANDTABS, 1, "a       b"},
+      {"", 100, 0, 0, ""},
+  };
+  for (const Case& k : cases) {
+    TRect r = Rect(5, 7, 5 + (k.width ? k.width : 2 * a), 20);
+    if (k.width == 0) r.Right = 5 + c.TextWidth("aa bb");
+    int height = c.DrawText(k.text, r, k.format | DT_CALCRECT);
+    EXPECT_EQ(height, k.lines * h) << k.text;
+    EXPECT_EQ(r, Rect(5, 7, 5 + c.TextWidth(k.widest), 7 + k.lines * h)) << k.text;
+  }
+}
+
+TEST(Canvas, DrawTextAlignsAndUnderlinesAccelerators) {
+  auto b = Blank(60, 40);
+  TCanvas* c = b->GetCanvas();
+  c->GetBrush()->SetColor(clYellow);  // a solid brush fills each line's cell
+  TRect r = Rect(0, 0, 60, 40);
+  c->DrawText("&x", r, DT_RIGHT | DT_SINGLELINE | DT_BOTTOM);
+  int w = c->TextWidth("x"), h = c->TextHeight("x");
+  // The cell lies in the bottom right corner, and the x is underlined.
+  EXPECT_EQ(Row(b.get(), 40 - h, 60 - w - 1, 60), "." + std::string(static_cast<std::size_t>(w), 'o'));
+  EXPECT_EQ(c->GetPixel(59, 40 - h - 1), clWhite);
+  int underlined = 0;
+  for (int y = 40 - h; y < 40; ++y)
+    if (Row(b.get(), y, 60 - w, 60) == std::string(static_cast<std::size_t>(w), '#')) ++underlined;
+  EXPECT_EQ(underlined, 1);
+  EXPECT_EQ(c->GetPixel(0, 0), clWhite);
+}
+
 }  // namespace
