@@ -526,7 +526,10 @@ void TCustomUpDown::Paint() {
     if (down) r = TRect{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
     // A filled triangle pointing away from the other button.
     int cx = (r.Left + r.Right - 1) / 2, cy = (r.Top + r.Bottom - 1) / 2;
-    int size = std::max(1, std::min(r.Width(), r.Height()) / 3);
+    // Rows from the tip: as many as fit across (2 * size - 1 wide) and along the button.
+    int across = orientation_ == udVertical ? r.Width() : r.Height();
+    int along = orientation_ == udVertical ? r.Height() : r.Width();
+    int size = std::max(1, std::min(across / 2 - 1, along - 2));
     canvas->GetBrush()->SetColor(GetEnabled() ? clBtnText : clGrayText);
     for (int i = 0; i < size; ++i) {
       int half = i;  // row i from the tip

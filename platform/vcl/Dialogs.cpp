@@ -190,6 +190,7 @@ bool TFontDialog::Execute() {
   // The font choices proper, embedded without their own buttons.
   auto* fonts = new QFontDialog(&dialog);
   fonts->setWindowFlags(Qt::Widget);
+  fonts->setSizeGripEnabled(false);
   QFontDialog::FontDialogOptions opts = QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog;
   if (options_.Contains(fdFixedPitchOnly)) opts |= QFontDialog::MonospacedFonts;
   if (options_.Contains(fdScalableOnly)) opts |= QFontDialog::ScalableFonts;
