@@ -672,6 +672,16 @@ void TControl::PaintThroughCanvas(QPainter& painter) {
   canvas->EndPaint();
 }
 
+// Mouse positions in the control's client coordinates (inside a windowed control's border).
+static QPoint ClientPosOf(const TControl* c, const QMouseEvent* me) {
+  QPoint pos = me->position().toPoint();
+  if (auto* w = dynamic_cast<const TWinControl*>(c)) {
+    TPoint off = w->ClientOffset();
+    pos -= QPoint(off.X, off.Y);
+  }
+  return pos;
+}
+
 static TMouseButton ButtonOf(Qt::MouseButton b) {
   switch (b) {
     case Qt::RightButton: return mbRight;
@@ -686,7 +696,7 @@ bool TControl::WidgetEvent(QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       TMouseButton b = ButtonOf(me->button());
       TShiftState shift = vcl::ShiftStateOf(me->modifiers(), me->buttons());
-      QPoint pos = me->position().toPoint();
+      QPoint pos = ClientPosOf(this, me);
       if (b == mbLeft) {
         SetControlStateFlag(csLButtonDown, true);
         SetControlStateFlag(csClicked, controlStyle_.Contains(csClickEvents));
@@ -698,10 +708,11 @@ bool TControl::WidgetEvent(QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       TMouseButton b = ButtonOf(me->button());
       TShiftState shift = vcl::ShiftStateOf(me->modifiers(), me->buttons());
-      QPoint pos = me->position().toPoint();
+      QPoint pos = ClientPosOf(this, me);
       bool click = false;
       if (b == mbLeft) {
-        click = controlState_.Contains(csClicked) && widget_->rect().contains(pos);
+        click = controlState_.Contains(csClicked) &&
+                widget_->rect().contains(me->position().toPoint());
         SetControlStateFlag(csClicked, false);
         SetControlStateFlag(csLButtonDown, false);
       }
@@ -716,7 +727,7 @@ bool TControl::WidgetEvent(QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       TMouseButton b = ButtonOf(me->button());
       TShiftState shift = vcl::ShiftStateOf(me->modifiers(), me->buttons());
-      QPoint pos = me->position().toPoint();
+      QPoint pos = ClientPosOf(this, me);
       if (b == mbLeft) {
         // The second release of a double click is no click of its own.
         SetControlStateFlag(csLButtonDown, true);
@@ -730,7 +741,7 @@ bool TControl::WidgetEvent(QEvent* event) {
     }
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(event);
-      QPoint pos = me->position().toPoint();
+      QPoint pos = ClientPosOf(this, me);
       MouseMove(vcl::ShiftStateOf(me->modifiers(), me->buttons()), pos.x(), pos.y());
       return false;
     }
@@ -845,6 +856,10 @@ void TWinControl::SetBorderWidth(int v) {
   v = std::max(0, v);
   if (borderWidth_ == v) return;
   borderWidth_ = v;
+  ClientAreaChanged();
+}
+
+void TWinControl::ClientAreaChanged() {
   for (TControl* c : controls_) c->ApplyBounds();
   ChildrenResized();
   Invalidate();
@@ -1074,11 +1089,12 @@ void TWinControl::ParentShowHintChanged() {
   BroadcastParentChange(&TControl::ParentShowHintChanged);
 }
 
-void TWinControl::SetBevelInner(TBevelCut v) { bevelInner_ = v; Invalidate(); }
-void TWinControl::SetBevelOuter(TBevelCut v) { bevelOuter_ = v; Invalidate(); }
-void TWinControl::SetBevelKind(TBevelKind v) { bevelKind_ = v; Invalidate(); }
-void TWinControl::SetBevelWidth(int v) { bevelWidth_ = std::max(1, v); Invalidate(); }
-void TWinControl::SetBevelEdges(TBevelEdges v) { bevelEdges_ = v; Invalidate(); }
+// Bevels may narrow the area aligned children fill (AdjustClientRect).
+void TWinControl::SetBevelInner(TBevelCut v) { bevelInner_ = v; Invalidate(); Realign(); }
+void TWinControl::SetBevelOuter(TBevelCut v) { bevelOuter_ = v; Invalidate(); Realign(); }
+void TWinControl::SetBevelKind(TBevelKind v) { bevelKind_ = v; Invalidate(); Realign(); }
+void TWinControl::SetBevelWidth(int v) { bevelWidth_ = std::max(1, v); Invalidate(); Realign(); }
+void TWinControl::SetBevelEdges(TBevelEdges v) { bevelEdges_ = v; Invalidate(); Realign(); }
 
 void TWinControl::VisibleChanged() {
   TControl::VisibleChanged();
@@ -1348,6 +1364,10 @@ bool TCustomControl::WidgetEvent(QEvent* event) {
     QPainter painter(Widget());
     if (GetBrush()->GetStyle() != bsClear)
       painter.fillRect(Widget()->rect(), vcl::ToQColor(GetBrush()->GetColor()));
+    // Paint draws in client coordinates, inside the border.
+    TPoint off = ClientOffset();
+    painter.translate(off.X, off.Y);
+    painter.setClipRect(0, 0, GetClientWidth(), GetClientHeight(), Qt::IntersectClip);
     PaintThroughCanvas(painter);
     return true;
   }
@@ -1359,4 +1379,15 @@ TCustomForm* GetParentForm(const TControl* control) {
   const TControl* c = control;
   while (c->GetParent()) c = c->GetParent();
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+std::string StripHotkey(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      if (++i == text.size()) break;
+    }
+    out += text[i];
+  }
+  return out;
 }

@@ -423,6 +423,9 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* control, TRect& rect);
   virtual void Ctl3DChanged();
   virtual void ParentCtl3DChanged();
+  // The client area moved or changed size inside the control (a border changed): places the
+  // children again and realigns them.
+  void ClientAreaChanged();
 
   void Loaded() override;
   bool WidgetEvent(QEvent* event) override;
@@ -505,3 +508,6 @@ class TCustomControl : public TWinControl {
 
 // The form a control lies on (nullptr when its top-level parent is not a form).
 TCustomForm* GetParentForm(const TControl* control);
+
+// A caption as it is drawn: '&' marks the next character as the mnemonic and "&&" is one '&'.
+std::string StripHotkey(const std::string& text);

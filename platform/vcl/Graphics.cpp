@@ -16,6 +16,10 @@
 #include "platform/vcl/QtSupport.h"
 #include "platform/vcl/SysUtils.h"
 
+namespace vcl::detail {
+void RegisterStandardGraphics();
+}
+
 // --- colours ---------------------------------------------------------------------------------------
 
 namespace {
@@ -880,6 +884,12 @@ static std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName) {
 
 void TGraphic::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadFileBytes(fileName)); }
 
+void TGraphic::DefineProperties(TFiler& filer) {
+  filer.DefineBinary(
+      "Data", [this](const std::vector<std::uint8_t>& data) { ReadData(data); },
+      [this] { return WriteData(); }, !GetEmpty());
+}
+
 void TGraphic::SaveToFile(const std::string& fileName) const {
   std::vector<std::uint8_t> bytes = SaveToBytes();
   std::ofstream out(fileName, std::ios::binary);
@@ -958,14 +968,7 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& rect) const {
     canvas->DrawImage(rect, *image_);
     return;
   }
-  QImage masked = image_->convertToFormat(QImage::Format_ARGB32);
-  QRgb key = vcl::ToQColor(GetTransparentColor()).rgb() & 0xFFFFFF;
-  for (int y = 0; y < masked.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-    for (int x = 0; x < masked.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-  }
-  canvas->DrawImage(rect, masked);
+  canvas->DrawImage(rect, vcl::MaskedImage(*image_, GetTransparentColor()));
 }
 
 void TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
@@ -1027,14 +1030,24 @@ std::vector<GraphicClass>& GraphicClasses() {
   return list;
 }
 
+// The layer's other graphic classes register themselves (Registry.cpp) before the first lookup.
+const std::vector<GraphicClass>& KnownGraphicClasses() {
+  static bool standard = false;
+  if (!standard) {
+    standard = true;
+    vcl::detail::RegisterStandardGraphics();
+  }
+  return GraphicClasses();
+}
+
 const GraphicClass* GraphicByName(std::string_view name) {
-  for (const auto& g : GraphicClasses())
+  for (const auto& g : KnownGraphicClasses())
     if (vcl::SameIdent(g.name, name)) return &g;
   return nullptr;
 }
 
 const GraphicClass* GraphicByExtension(std::string_view ext) {
-  for (const auto& g : GraphicClasses())
+  for (const auto& g : KnownGraphicClasses())
     if (vcl::SameIdent(g.extension, ext)) return &g;
   return nullptr;
 }

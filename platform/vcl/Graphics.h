@@ -235,6 +235,8 @@ class TGraphic : public TPersistent {
   virtual std::vector<std::uint8_t> SaveToBytes() const = 0;
   virtual void ReadData(const std::vector<std::uint8_t>& data) { LoadFromBytes(data); }
   virtual std::vector<std::uint8_t> WriteData() const { return SaveToBytes(); }
+  // A graphic published on its own (a button's Glyph) is stored as  Glyph.Data = { ... }.
+  void DefineProperties(TFiler& filer) override;
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName) const;
   // Platform side: the picture as a Qt image (nullptr when empty).
@@ -282,7 +284,8 @@ class TBitmap : public TGraphic {
 };
 
 using TGraphicFactory = std::function<TGraphic*()>;
-// Makes a graphic class known to pictures: by class name (form data) and file extension.
+// Makes a graphic class known to pictures: by class name (form data) and file extension. The
+// layer's own classes (TBitmap, TPngImage) are known from the start.
 void RegisterGraphicClass(const std::string& className, const std::string& extension,
                           TGraphicFactory factory);
 

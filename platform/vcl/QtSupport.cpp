@@ -148,6 +148,25 @@ void EnsureApplication() {
   QApplication::setFont(ToQFont(defaultFont, false));
 }
 
+QImage MaskedImage(const QImage& image, TColor key) {
+  QImage out = image.convertToFormat(QImage::Format_ARGB32);
+  QRgb rgb = ToQColor(key).rgb() & 0xFFFFFF;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == rgb) line[x] = 0;
+  }
+  return out;
+}
+
+QImage DrawnImage(const TGraphic& graphic) {
+  const QImage* img = graphic.Image();
+  if (!img) return {};
+  auto* bmp = dynamic_cast<const TBitmap*>(&graphic);
+  if (bmp && bmp->GetTransparent()) return MaskedImage(*img, bmp->GetTransparentColor());
+  return img->convertToFormat(QImage::Format_ARGB32);
+}
+
 void Dispatch(const std::function<void()>& fn) {
   try {
     fn();

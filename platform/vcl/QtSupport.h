@@ -3,6 +3,7 @@
 // bootstrap. Only sources under platform/ include this header.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,12 @@ QColor ToQColor(TColor color);
 QString MapFontFamily(const std::string& name);
 // The Qt font for a framework font. `aliased` turns glyph antialiasing off (canvas drawing).
 QFont ToQFont(const TFont& font, bool aliased);
+
+// The image as ARGB32 with the pixels of colour `key` made transparent.
+QImage MaskedImage(const QImage& image, TColor key);
+// A graphic's picture as it is drawn: ARGB32 with its alpha, a Transparent bitmap without its
+// transparent colour; a null image when the graphic is empty.
+QImage DrawnImage(const TGraphic& graphic);
 
 // Creates the QApplication on first use (controls, timers and canvases call this), with the
 // framework's look: Fusion style, the system colour table as palette, the default font, and the C

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/QtSupport.h"
 #include "platform/vcl/SysUtils.h"
@@ -433,6 +435,89 @@ VCL_IMPLEMENT_CLASS(TEdit) {
 }
 
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+// --- TButton -------------------------------------------------------------------------------------
+
+VCL_IMPLEMENT_CLASS(TButton) {
+  p.Publish("Action");
+  p.Publish("Anchors");
+  p.Publish("BiDiMode");
+  p.Published("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(false);
+  p.Publish("Caption");
+  p.Publish("Constraints");
+  p.Published("Default", &TButton::GetDefault, &TButton::SetDefault).Default(false);
+  p.Publish("Enabled");
+  p.Publish("Font");
+  p.Published("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult).Default(mrNone);
+  p.Publish("ParentFont");
+  p.Publish("ParentShowHint");
+  p.Publish("ShowHint");
+  p.Publish("TabOrder");
+  p.Publish("TabStop").Default(true);
+  p.Publish("Visible");
+  p.Publish("OnClick");
+  p.Publish("OnEnter");
+  p.Publish("OnExit");
+  p.Publish("OnKeyDown");
+  p.Publish("OnKeyPress");
+  p.Publish("OnKeyUp");
+  p.Publish("OnMouseDown");
+  p.Publish("OnMouseMove");
+  p.Publish("OnMouseUp");
+}
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, vcl::NewWidget<QPushButton>()) {
+  button_ = static_cast<QPushButton*>(Widget());
+  button_->setAutoDefault(false);
+  button_->setFocusPolicy(Qt::StrongFocus);
+  // The widget reports clicks (mouse, Space, its mnemonic): no second click from the mouse path.
+  SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csDoubleClicks});
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+    if (!IsBeingDestroyed()) vcl::Dispatch([this] { Click(); });
+  });
+  SetTabStop(true);
+  SetBounds(GetLeft(), GetTop(), 75, 25);
+}
+
+TButton::~TButton() { BeginDestroy(); }
+
+void TButton::SetDefault(bool v) {
+  default_ = v;
+  button_->setDefault(v);
+}
+
+std::string TButton::RealGetText() const { return vcl::FromQString(button_->text()); }
+
+void TButton::RealSetText(const std::string& text) { button_->setText(vcl::ToQString(text)); }
+
+void TButton::UpdateWidgetPalette() {
+  TWinControl::UpdateWidgetPalette();
+  // A push button's face is the button colour whatever its parent's colour.
+  QPalette pal = button_->palette();
+  pal.setColor(QPalette::Button, vcl::ToQColor(clBtnFace));
+  button_->setPalette(pal);
+}
+
+bool TButton::IsActive() const {
+  TCustomForm* form = GetParentForm(this);
+  if (auto* focused = dynamic_cast<TButton*>(form ? form->GetActiveControl() : nullptr))
+    return focused == this;
+  return default_;
+}
+
+bool TButton::DialogKey(WORD Key, TShiftState Shift) {
+  bool mine = (Key == VK_RETURN && IsActive()) || (Key == VK_ESCAPE && cancel_);
+  if (mine && Shift.Empty() && CanFocus()) {
+    Click();
+    return true;
+  }
+  return TWinControl::DialogKey(Key, Shift);
+}
+
+void TButton::Click() {
+  if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(modalResult_);
+  TWinControl::Click();
+}
 
 // --- memo, combo box, check box, radio button, label, group box, static text ----------------------
 

@@ -16,6 +16,7 @@ class QAbstractItemDelegate;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QValidator;
 
 VCL_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
@@ -108,6 +109,46 @@ class TEdit : public TCustomEdit {
   VCL_CLASS(TEdit, TCustomEdit)
  public:
   explicit TEdit(TComponent* AOwner);
+};
+
+// --- TButton -------------------------------------------------------------------------------------
+
+// A push button. A mouse click, Space while it has the focus, Enter when it is the active button
+// and Escape when it is a Cancel button all run Click(). The active button is the focused button,
+// or the Default button while the focus is on a control that is no button (and does not want
+// Enter itself). Click() first sets the parent form's ModalResult to the button's ModalResult
+// (which closes a modal form when not mrNone), then raises OnClick (or runs the linked action).
+// A click with the mouse gives the button the focus.
+class TButton : public TWinControl {
+  VCL_CLASS(TButton, TWinControl)
+ public:
+  explicit TButton(TComponent* AOwner);
+  ~TButton() override;
+
+  bool GetDefault() const { return default_; }
+  void SetDefault(bool v);
+  bool GetCancel() const { return cancel_; }
+  void SetCancel(bool v) { cancel_ = v; }
+  TModalResult GetModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult v) { modalResult_ = v; }
+
+  // The button as a user clicks it (also from code).
+  void Click() override;
+
+ protected:
+  // True when Enter clicks this button now (see above).
+  bool IsActive() const;
+  bool DialogKey(WORD Key, TShiftState Shift) override;
+  std::string RealGetText() const override;
+  void RealSetText(const std::string& text) override;
+  void UpdateWidgetPalette() override;
+  QPushButton* PushButton() const { return button_; }
+
+ private:
+  QPushButton* button_ = nullptr;
+  bool default_ = false;
+  bool cancel_ = false;
+  TModalResult modalResult_ = mrNone;
 };
 
 // --- memo, combo box, check box, radio button, label, group box, static text ----------------------

@@ -197,4 +197,15 @@ ModalHandler::ModalHandler(std::function<void(TCustomForm*)> action)
 
 ModalHandler::~ModalHandler() { SetModalHook(std::move(old_)); }
 
+DialogHandler::DialogHandler(std::function<void(TCommonDialog*, TDialogUser&)> action)
+    : count_(std::make_shared<int>(0)) {
+  std::shared_ptr<int> count = count_;
+  old_ = SetDialogHook([count, action = std::move(action)](TCommonDialog* d, TDialogUser& user) {
+    ++*count;
+    action(d, user);
+  });
+}
+
+DialogHandler::~DialogHandler() { SetDialogHook(std::move(old_)); }
+
 }  // namespace vcl::testing

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -102,6 +103,21 @@ class SeparatorGuard {
 
  private:
   char old_;
+};
+
+// While alive, `action` plays the user of each common dialog that opens (TColorDialog,
+// TFontDialog...): it picks values through `user` and confirms or cancels.
+class DialogHandler {
+ public:
+  explicit DialogHandler(std::function<void(TCommonDialog*, TDialogUser&)> action);
+  ~DialogHandler();
+  DialogHandler(const DialogHandler&) = delete;
+  DialogHandler& operator=(const DialogHandler&) = delete;
+  int Count() const { return *count_; }
+
+ private:
+  std::shared_ptr<int> count_;
+  TDialogHook old_;
 };
 
 }  // namespace vcl::testing
