@@ -4,7 +4,7 @@ object DemoForm: TDemoForm
   BorderStyle = bsSingle
   Caption = 'Framework layer: stock controls'
   ClientHeight = 420
-  ClientWidth = 640
+  ClientWidth = 880
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
@@ -447,6 +447,123 @@ object DemoForm: TDemoForm
     BorderStyle = bsSingle
     Caption = 'bsSingle panel'
     TabOrder = 5
+  end
+  object ListsBox: TGroupBox
+    Left = 648
+    Top = 36
+    Width = 224
+    Height = 356
+    Caption = 'Lists and texts'
+    TabOrder = 6
+    object NameLabel: TLabel
+      Left = 12
+      Top = 22
+      Caption = '&Name:'
+      FocusControl = NameCombo
+    end
+    object NameCombo: TComboBox
+      Left = 60
+      Top = 18
+      Width = 150
+      Height = 21
+      Items.Strings = (
+        'Albatros'
+        'Kestrel'
+        'Osprey')
+      TabOrder = 0
+      Text = 'Albatros'
+      OnSelect = ButtonClick
+    end
+    object PickCombo: TComboBox
+      Left = 60
+      Top = 46
+      Width = 150
+      Height = 21
+      Style = csDropDownList
+      Items.Strings = (
+        'Low'
+        'Medium'
+        'High')
+      ItemIndex = 2
+      TabOrder = 1
+    end
+    object LoopCheck: TCheckBox
+      Left = 12
+      Top = 76
+      Width = 97
+      Height = 17
+      Caption = 'Loop'
+      Checked = True
+      TabOrder = 2
+      OnClick = ButtonClick
+    end
+    object GrayCheck: TCheckBox
+      Left = 112
+      Top = 76
+      Width = 97
+      Height = 17
+      AllowGrayed = True
+      Caption = 'Grayed'
+      State = cbGrayed
+      TabOrder = 3
+    end
+    object FirstRadio: TRadioButton
+      Left = 12
+      Top = 100
+      Width = 97
+      Height = 17
+      Caption = 'Metres'
+      Checked = True
+      TabOrder = 4
+      OnClick = ButtonClick
+    end
+    object SecondRadio: TRadioButton
+      Left = 112
+      Top = 100
+      Width = 97
+      Height = 17
+      Caption = 'Feet'
+      TabOrder = 5
+      OnClick = ButtonClick
+    end
+    object Notes: TMemo
+      Left = 12
+      Top = 126
+      Width = 198
+      Height = 90
+      Lines.Strings = (
+        'A memo keeps its lines'
+        'separated by CR LF; long lines wrap at the edge of the box.')
+      TabOrder = 6
+    end
+    object Note: TStaticText
+      Left = 12
+      Top = 226
+      Width = 198
+      Height = 52
+      Alignment = taCenter
+      AutoSize = False
+      BorderStyle = sbsSunken
+      Caption = 'Static text, centred, broken at words within its width.'
+      TabOrder = 7
+    end
+    object Inner: TGroupBox
+      Left = 12
+      Top = 286
+      Width = 198
+      Height = 58
+      Caption = 'Nested'
+      TabOrder = 8
+      object WrapLabel: TLabel
+        Left = 10
+        Top = 18
+        Width = 178
+        Height = 32
+        AutoSize = False
+        Caption = 'A label that wraps its words over two lines.'
+        WordWrap = True
+      end
+    end
   end
   object Images: TPngImageList
     Bitmap = {
