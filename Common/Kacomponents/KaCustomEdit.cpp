@@ -16,23 +16,13 @@ VCL_IMPLEMENT_CLASS(TKaCustomEdit) {
   p.Publish("OnExit");
 }
 
-TKaCustomEdit::TKaCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+TKaCustomEdit::TKaCustomEdit(TComponent* AOwner) : TKaEnabledColors<TCustomEdit>(AOwner) {
   SetParentCtl3D(false);
   SetCtl3D(true);
   SetParentFont(false);
 }
 
 void TKaCustomEdit::SetDBIndex(const std::string& value) { KaSetDBIndex(dbIndex_, value); }
-
-void TKaCustomEdit::SetEnabled(bool v) {
-  TCustomEdit::SetEnabled(v);
-  KaApplyEnabledColors(this);
-}
-
-void TKaCustomEdit::CreateParams(TCreateParams& Params) {
-  TCustomEdit::CreateParams(Params);
-  KaApplyEnabledColors(this);
-}
 
 void TKaCustomEdit::DoEnter() { TCustomEdit::DoEnter(); }
 

@@ -5,9 +5,10 @@
 // publishes its text, font or value properties itself.
 #include <string>
 
+#include "Common/Kacomponents/KaRules.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TKaCustomEdit : public TCustomEdit {
+class TKaCustomEdit : public TKaEnabledColors<TCustomEdit> {
   VCL_CLASS(TKaCustomEdit, TCustomEdit)
  public:
   explicit TKaCustomEdit(TComponent* AOwner);
@@ -20,10 +21,7 @@ class TKaCustomEdit : public TCustomEdit {
   // Steps the value by delta (the up-down's step, negative for its down button); no value here.
   virtual void Increment(int delta) {}
 
-  void SetEnabled(bool v) override;
-
  protected:
-  void CreateParams(TCreateParams& Params) override;
   void DoEnter() override;
   void Change() override;
   void DoExit() override;

@@ -10,9 +10,9 @@
 //   const std::string& GetDBIndex() const { return dbIndex_; }
 //   void SetDBIndex(const std::string& v) { KaSetDBIndex(dbIndex_, v); }
 //   VCL_IMPLEMENT_CLASS(TKaCheckBox) { ...; KaPublishDBIndex(p); ... }
-// With the enabled-state colours:
-//   void CreateParams(TCreateParams& P) override { inherited::CreateParams(P); KaApplyEnabledColors(this); }
-//   void SetEnabled(bool v) override { inherited::SetEnabled(v); KaApplyEnabledColors(this); }
+// With the enabled-state colours, derive through TKaEnabledColors (the metaclass keeps the
+// framework class as parent):
+//   class TKaMemo : public TKaEnabledColors<TCustomMemo> { VCL_CLASS(TKaMemo, TCustomMemo) ... };
 // Its unit's registration:
 //   namespace Kacheckbox { void Register() { RegisterComponents(KaPalettePage, {TKaCheckBox::StaticClass()}); } }
 #include <cstddef>
@@ -29,6 +29,24 @@ bool KaSetDBIndex(std::string& key, const std::string& value);
 
 // Background clWindow and text clWindowText, then background clBtnFace when disabled.
 void KaApplyEnabledColors(TControl* control);
+
+// Applies the enabled-state colours to a framework control when its window is created and on
+// every Enabled assignment.
+template <class Base>
+class TKaEnabledColors : public Base {
+ public:
+  using Base::Base;
+  void SetEnabled(bool v) override {
+    Base::SetEnabled(v);
+    KaApplyEnabledColors(this);
+  }
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    Base::CreateParams(Params);
+    KaApplyEnabledColors(this);
+  }
+};
 
 // Property declarations shared by the pack (inside VCL_IMPLEMENT_CLASS, at the point of the order).
 template <class T>

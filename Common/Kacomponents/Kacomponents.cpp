@@ -1,9 +1,15 @@
 #include "Common/Kacomponents/Kacomponents.h"
 
+#include "Common/Kacomponents/KaCheckBox.h"
+#include "Common/Kacomponents/KaComboBox.h"
+#include "Common/Kacomponents/KaComboBoxText.h"
 #include "Common/Kacomponents/KaEditAlpha.h"
 #include "Common/Kacomponents/KaEditDate.h"
 #include "Common/Kacomponents/KaEditNum.h"
 #include "Common/Kacomponents/KaEditTime.h"
+#include "Common/Kacomponents/KaGroupBox.h"
+#include "Common/Kacomponents/KaLabel.h"
+#include "Common/Kacomponents/KaMemo.h"
 
 namespace Kacomponents {
 
@@ -11,8 +17,14 @@ void RegisterClasses() {
   ::RegisterClasses({
       TKaEditAlpha::StaticClass(),
       TKaEditNum::StaticClass(),
+      TKaComboBox::StaticClass(),
+      TKaComboBoxText::StaticClass(),
+      TKaMemo::StaticClass(),
+      TKaCheckBox::StaticClass(),
+      TKaLabel::StaticClass(),
       TKaEditTime::StaticClass(),
       TKaEditDate::StaticClass(),
+      TKaGroupBox::StaticClass(),
   });
 }
 

@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "Common/Kacomponents/KaCheckBox.h"
+#include "Common/Kacomponents/KaComboBox.h"
+#include "Common/Kacomponents/KaComboBoxText.h"
 #include "Common/Kacomponents/KaEditAlpha.h"
 #include "Common/Kacomponents/KaEditDate.h"
 #include "Common/Kacomponents/KaEditNum.h"
 #include "Common/Kacomponents/KaEditTime.h"
+#include "Common/Kacomponents/KaGroupBox.h"
+#include "Common/Kacomponents/KaLabel.h"
+#include "Common/Kacomponents/KaMemo.h"
 #include "Common/Kacomponents/KaRules.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "platform/vcl/FormFile.h"
@@ -16,12 +22,6 @@ namespace {
 
 using vcl::testing::MessageCapture;
 
-std::vector<std::string> Published(const TMetaClass* cls) {
-  std::vector<std::string> names;
-  for (const TPropInfo* p : cls->Properties()) names.push_back(p->Name);
-  return names;
-}
-
 const std::vector<std::string> kBaseProperties = {
     "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",  // as every control
     "Align", "Anchors", "TabStop", "TabOrder", "Enabled", "Visible", "DBIndex",
@@ -29,23 +29,23 @@ const std::vector<std::string> kBaseProperties = {
 
 TEST(KaCustomEdit, PublishesOnlyWhatItNames) {
   // No text, font, colour, length limit or key event from the framework's edit.
-  EXPECT_EQ(Published(TKaCustomEdit::StaticClass()), kBaseProperties);
+  EXPECT_EQ(PublishedNames(TKaCustomEdit::StaticClass()), kBaseProperties);
 
   std::vector<std::string> alpha = kBaseProperties;
   alpha.insert(alpha.end(), {"MaxLength", "Text"});
-  EXPECT_EQ(Published(TKaEditAlpha::StaticClass()), alpha);
+  EXPECT_EQ(PublishedNames(TKaEditAlpha::StaticClass()), alpha);
 
   std::vector<std::string> num = kBaseProperties;
   num.insert(num.end(), {"Decimal", "Minimum", "Maximum", "DisplayZero", "Value"});
-  EXPECT_EQ(Published(TKaEditNum::StaticClass()), num);
+  EXPECT_EQ(PublishedNames(TKaEditNum::StaticClass()), num);
 
   std::vector<std::string> time = kBaseProperties;
   time.insert(time.end(), {"Value", "TimeFormat", "TimeUnit"});
-  EXPECT_EQ(Published(TKaEditTime::StaticClass()), time);
+  EXPECT_EQ(PublishedNames(TKaEditTime::StaticClass()), time);
 
   std::vector<std::string> date = kBaseProperties;
   date.push_back("Value");
-  EXPECT_EQ(Published(TKaEditDate::StaticClass()), date);
+  EXPECT_EQ(PublishedNames(TKaEditDate::StaticClass()), date);
 }
 
 using KaEditAlphaTest = KaFormTest<TKaEditAlpha>;
@@ -145,8 +145,17 @@ TEST(KaRules, EachUnitRegistersItsClassOnTheOrvanePage) {
   Kaeditnum::Register();
   Kaedittime::Register();
   Kaeditdate::Register();
-  for (TMetaClass* cls : {TKaEditAlpha::StaticClass(), TKaEditNum::StaticClass(),
-                          TKaEditTime::StaticClass(), TKaEditDate::StaticClass()}) {
+  Kacombobox::Register();
+  Kacomboboxtext::Register();
+  Kamemo::Register();
+  Kacheckbox::Register();
+  Kalabel::Register();
+  Kagroupbox::Register();
+  for (TMetaClass* cls :
+       {TKaEditAlpha::StaticClass(), TKaEditNum::StaticClass(), TKaEditTime::StaticClass(),
+        TKaEditDate::StaticClass(), TKaComboBox::StaticClass(), TKaComboBoxText::StaticClass(),
+        TKaMemo::StaticClass(), TKaCheckBox::StaticClass(), TKaLabel::StaticClass(),
+        TKaGroupBox::StaticClass()}) {
     EXPECT_EQ(ComponentPage(cls), "Orvane") << cls->Name();
     EXPECT_EQ(GetClass(cls->Name()), cls);
   }

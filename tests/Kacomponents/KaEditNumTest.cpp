@@ -203,9 +203,7 @@ TEST(KaEditNum, LoadedWithoutDisplayZeroShowsZeroUntilWritten) {
 TEST(KaEditNum, FormFileKeepsTheOrderAndLeavesOutDefaults) {
   TForm form(nullptr);
   form.SetName("F");
-  auto* num = new TKaEditNum(&form);
-  num->SetParent(&form);
-  num->SetName("N");
+  auto* num = AddNamed<TKaEditNum>(&form, "N");
   num->SetMaximum(500);
   num->SetDecimal(1);
   num->SetValue(125);

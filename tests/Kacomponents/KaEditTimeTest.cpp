@@ -161,9 +161,7 @@ TEST_F(KaEditTimeTest, ReadOnlyIgnoresEveryCharacter) {
 TEST(KaEditTime, FormFileKeepsTheOrderAndTheValueAsANumber) {
   TForm form(nullptr);
   form.SetName("F");
-  auto* time = new TKaEditTime(&form);
-  time->SetParent(&form);
-  time->SetName("T");
+  auto* time = AddNamed<TKaEditTime>(&form, "T");
   const std::string defaults = vcl::WriteComponent(&form);
   EXPECT_NE(defaults.find("    TabOrder = 0\n"
                           "    TimeFormat = 'HHMMSSdcm'\n"

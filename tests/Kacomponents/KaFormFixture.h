@@ -1,8 +1,11 @@
 #pragma once
-// A shown form holding the control under test and a plain edit to move the focus to.
+// A shown form holding the control under test and a plain edit to move the focus to; helpers for
+// published properties and form files.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -43,3 +46,22 @@ class KaFormTest : public ::testing::Test {
   TEdit* other = nullptr;
   int changes = 0;
 };
+
+// The published property names of a class, in streaming order.
+inline std::vector<std::string> PublishedNames(const TMetaClass* cls) {
+  std::vector<std::string> names;
+  for (const TPropInfo* p : cls->Properties()) names.push_back(p->Name);
+  return names;
+}
+
+// A named control of class T on `form`, as a form file describes one.
+template <class T>
+T* AddNamed(TForm* form, const char* name) {
+  auto* control = new T(form);
+  control->SetParent(form);
+  control->SetName(name);
+  return control;
+}
+
+// What a picture holds for a colour (system colours resolved).
+inline TColor RGBColor(TColor c) { return static_cast<TColor>(ColorToRGB(c)); }
