@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/vcl/Controls.h"
 
@@ -148,10 +149,11 @@ class TApplication : public TComponent {
 
   void Initialize();
   // Creates a form owned by the application; the first one becomes the main form.
-  template <class T>
-  void CreateForm(T*& reference) {
+  // Further arguments go to the form's constructor after the owner.
+  template <class T, class... A>
+  void CreateForm(T*& reference, A&&... args) {
     reference = nullptr;
-    T* form = new T(this);
+    T* form = new T(this, std::forward<A>(args)...);
     reference = form;
     if (!mainForm_) mainForm_ = form;
   }

@@ -1119,6 +1119,8 @@ class ToggleWidget : public Button {
   void nextCheckState() override {
     if (onToggle) vcl::Dispatch(onToggle);
   }
+  // The whole control answers a click, not only the box and its caption.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
 template <class Button>
