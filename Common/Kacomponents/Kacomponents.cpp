@@ -1,5 +1,6 @@
 #include "Common/Kacomponents/Kacomponents.h"
 
+#include "Common/Kacomponents/KaButton.h"
 #include "Common/Kacomponents/KaCheckBox.h"
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
@@ -25,6 +26,7 @@ void RegisterClasses() {
       TKaEditTime::StaticClass(),
       TKaEditDate::StaticClass(),
       TKaGroupBox::StaticClass(),
+      TKaButton::StaticClass(),
   });
 }
 
