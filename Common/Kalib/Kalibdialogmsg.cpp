@@ -36,11 +36,22 @@ void TKaDialogMsg::FormActivate(TObject*) {
 
 }  // namespace donotuse
 
-bool MsgQuestion(const std::string& message) {
-  SmartPtr<donotuse::TKaDialogMsg> dialog(new donotuse::TKaDialogMsg(nullptr, true));
+namespace {
+
+// A box for one call, under the application's title, with its title band and message.
+SmartPtr<donotuse::TKaDialogMsg> MakeBox(bool focusOnNo, const std::string& title,
+                                         const std::string& message) {
+  SmartPtr<donotuse::TKaDialogMsg> dialog(new donotuse::TKaDialogMsg(nullptr, focusOnNo));
   dialog->SetCaption(Application->GetTitle());
-  dialog->Label->SetCaption(KacommonMessage(65, "Question (Attention)"));
+  dialog->Label->SetCaption(title);
   dialog->StaticText->SetCaption(message);
+  return dialog;
+}
+
+}  // namespace
+
+bool MsgQuestion(const std::string& message) {
+  auto dialog = MakeBox(true, KacommonMessage(65, "Question (Attention)"), message);
   dialog->ImageWarning->Show();
   dialog->Button1->Show();
   dialog->Button2->Show();
@@ -50,10 +61,7 @@ bool MsgQuestion(const std::string& message) {
 }
 
 void MsgInformation(const std::string& message) {
-  SmartPtr<donotuse::TKaDialogMsg> dialog(new donotuse::TKaDialogMsg(nullptr, false));
-  dialog->SetCaption(Application->GetTitle());
-  dialog->Label->SetCaption(KacommonMessage(60, "Information"));
-  dialog->StaticText->SetCaption(message);
+  auto dialog = MakeBox(false, KacommonMessage(60, "Information"), message);
   dialog->ImageInformation->Show();
   dialog->Button0->Show();
   dialog->Button0->SetCaption(KacommonMessage(1, "Ok"));
