@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Common/Kacomponents/Kacomponents.h"
+#include "Gallery.dfm.h"
+#include "platform/vcl/FormFile.h"
+#include "platform/vcl/Testing.h"
+
+namespace {
+
+// The gallery's form file names every control of the pack; it must keep loading and showing.
+TEST(KaGallery, FormFileLoadsEveryControlOfThePack) {
+  Kacomponents::RegisterClasses();
+  TForm form(nullptr);
+  vcl::ReadRootComponent(&form, Gallery_dfm);
+  std::set<std::string> classes;
+  for (int i = 0; i < form.GetComponentCount(); ++i) classes.insert(form.GetComponent(i)->ClassName());
+  for (const char* c : {"TKaEditAlpha", "TKaEditNum", "TKaComboBox", "TKaComboBoxText", "TKaMemo",
+                        "TKaButton", "TKaCheckBox", "TKaLabel", "TKaEditTime", "TKaEditDate",
+                        "TKaGroupBox"})
+    EXPECT_EQ(classes.count(c), 1u) << c;
+  vcl::testing::ShowAndActivate(&form);
+  EXPECT_TRUE(form.Showing());
+}
+
+}  // namespace
