@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -31,22 +32,79 @@
 
 namespace {
 
-// Refuses user edits that would make a line edit's text longer than a limit (0: none), and longer
-// than it was, so a longer text the program assigned can still be shortened.
-class LengthLimit : public QValidator {
+// The user's edit of a single-line field as the framework's edit takes it: the text typed or
+// pasted before the caret stops at its first line break and is cut to what fits in `limit`
+// (0: none), or in the length before the edit when the program had assigned a longer text.
+// False when the edit cannot be made to fit.
+bool FitUserEdit(const QString& before, QString& text, int& caret, int limit) {
+  // The inserted text ends at the caret; what follows the caret was there before.
+  int start = 0;
+  while (start < caret && start < before.size() && before[start] == text[start]) ++start;
+  for (int i = start; i < caret; ++i) {
+    if (text[i] == QChar('\r') || text[i] == QChar('\n')) {
+      text.remove(i, caret - i);
+      caret = i;
+      break;
+    }
+  }
+  if (limit <= 0) return true;
+  const int allowed = std::max(limit, static_cast<int>(before.size()));
+  const int excess = std::min(static_cast<int>(text.size()) - allowed, caret - start);
+  if (excess > 0) {
+    text.remove(caret - excess, excess);
+    caret -= excess;
+  }
+  return text.size() <= allowed;
+}
+
+// Applies FitUserEdit to a line edit's user edits. What the program assigns (setText, which also
+// clears the undo history before the check) is taken as it is.
+class UserEditLimit : public QValidator {
  public:
-  LengthLimit(std::function<int()> limit, std::function<std::size_t()> before, QObject* parent)
-      : QValidator(parent), limit_(std::move(limit)), before_(std::move(before)) {}
-  State validate(QString& input, int&) const override {
-    int max = limit_();
-    if (max <= 0) return Acceptable;
-    auto n = static_cast<std::size_t>(input.size());
-    return n > static_cast<std::size_t>(max) && n > before_() ? Invalid : Acceptable;
+  UserEditLimit(QLineEdit* edit, std::function<int()> limit, std::function<std::string()> before)
+      : QValidator(edit), edit_(edit), limit_(std::move(limit)), before_(std::move(before)) {}
+  State validate(QString& input, int& pos) const override {
+    if (!edit_->isUndoAvailable()) return Acceptable;
+    const QString before = vcl::ToQString(before_());
+    // Nothing of the edit left: refused, so that the field reports no change.
+    return FitUserEdit(before, input, pos, limit_()) && input != before ? Acceptable : Invalid;
   }
 
  private:
+  QLineEdit* edit_;
   std::function<int()> limit_;
-  std::function<std::size_t()> before_;
+  std::function<std::string()> before_;
+};
+
+// A multi-line edit's widget that takes pasted and dropped text only as far as `room` (characters
+// left, CR LF counting two; negative: no limit) allows, as the framework's edit does.
+class LimitedPlainTextEdit : public QPlainTextEdit {
+ public:
+  std::function<int()> room;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    const int left = room ? room() : -1;
+    if (left < 0 || !source->hasText()) {
+      QPlainTextEdit::insertFromMimeData(source);
+      return;
+    }
+    const QString text = source->text();
+    int used = 0, n = 0;
+    while (n < text.size()) {
+      // CR LF, or a lone CR or LF, becomes one line break.
+      const bool crlf = text[n] == QChar('\r') && n + 1 < text.size() && text[n + 1] == QChar('\n');
+      const bool lineBreak = crlf || text[n] == QChar('\r') || text[n] == QChar('\n');
+      const int cost = lineBreak ? 2 : 1;
+      if (used + cost > left) break;
+      used += cost;
+      n += crlf ? 2 : 1;
+    }
+    if (n == 0) return;
+    QMimeData fitting;
+    fitting.setText(text.left(n));
+    QPlainTextEdit::insertFromMimeData(&fitting);
+  }
 };
 
 }  // namespace
@@ -71,8 +129,7 @@ VCL_IMPLEMENT_CLASS(TCustomEdit) {
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner, vcl::NewWidget<QLineEdit>()) {
   line_ = static_cast<QLineEdit*>(Widget());
   line_->setMaxLength(INT_MAX);
-  validator_ = new LengthLimit([this] { return settingText_ ? 0 : maxLength_; },
-                               [this] { return lastText_.size(); }, nullptr);
+  validator_ = new UserEditLimit(line_, [this] { return maxLength_; }, [this] { return lastText_; });
   line_->setValidator(validator_);
   Connect();
   SetTabStop(true);
@@ -83,6 +140,7 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner, vcl::NewWidge
 TCustomEdit::TCustomEdit(TComponent* AOwner, QPlainTextEdit* widget) : TWinControl(AOwner, widget) {
   plain_ = widget;
   plain_->setTabChangesFocus(true);
+  if (auto* limited = dynamic_cast<LimitedPlainTextEdit*>(widget)) limited->room = [this] { return Room(); };
   Connect();
   SetTabStop(true);
   SetColor(clWindow);
@@ -366,13 +424,19 @@ void TCustomEdit::UpdateWidgetPalette() {
   if (plain_) plain_->viewport()->setPalette(pal);
 }
 
+int TCustomEdit::Room() const {
+  if (maxLength_ <= 0 || readOnly_) return -1;
+  return maxLength_ - (static_cast<int>(WidgetText().size()) - GetSelLength());
+}
+
 bool TCustomEdit::AcceptChar(char c) {
-  // A line edit's validator limits what is typed and pasted; a multi-line edit is limited here.
-  if (!plain_ || maxLength_ <= 0 || readOnly_) return true;
+  // A line edit's validator limits what is typed and pasted; a multi-line edit's typing is
+  // limited here, its pasting by its widget.
+  if (!plain_) return true;
   auto b = static_cast<unsigned char>(c);
   if (b < 32 && b != 13) return true;
-  int room = maxLength_ - (static_cast<int>(WidgetText().size()) - GetSelLength());
-  return room >= (b == 13 ? 2 : 1);
+  const int room = Room();
+  return room < 0 || room >= (b == 13 ? 2 : 1);
 }
 
 bool TCustomEdit::WidgetEvent(QEvent* event) {
@@ -643,7 +707,7 @@ VCL_IMPLEMENT_CLASS(TCustomMemo) {
 }
 
 TCustomMemo::TCustomMemo(TComponent* AOwner)
-    : TCustomEdit(AOwner, vcl::NewWidget<QPlainTextEdit>()),
+    : TCustomEdit(AOwner, vcl::NewWidget<LimitedPlainTextEdit>()),
       lines_(std::make_unique<vcl::detail::MemoLines>(this)) {
   SetWordWrap(true);
   SetScrollBars(ssNone);
@@ -885,8 +949,7 @@ void TCustomComboBox::ApplyStyle() {
     combo_->setLineEdit(edit);
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [this] { finishingEdit_ = false; });
     combo_->setCompleter(nullptr);
-    edit->setValidator(new LengthLimit([this] { return maxLength_; },
-                                       [this] { return lastEditText_.size(); }, edit));
+    edit->setValidator(new UserEditLimit(edit, [this] { return maxLength_; }, [this] { return lastEditText_; }));
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [this](const QString& t) { lastEditText_ = vcl::FromQString(t); });
     QObject::connect(edit, &QLineEdit::textEdited, edit,

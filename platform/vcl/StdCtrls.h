@@ -5,7 +5,8 @@
 // Text: OnChange is raised through the virtual Change() after every change of the text, typed by
 // the user or assigned by the program (not for an assignment of the same text, and not while the
 // control is being read from a form file). An assigned text puts the caret at 0.
-// MaxLength limits what the user types or pastes; text the program assigns is not cut.
+// MaxLength limits what the user types or pastes (a paste is cut to fit); text the program assigns
+// is not cut. A paste into a single-line edit stops at the first line break of the pasted text.
 // SelStart / SelLength count characters from 0 (CR LF counts 2 in a multi-line edit).
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ class TCustomEdit : public TWinControl {
   int ToEditPos(int pos) const;    // framework position to widget position
   int FromEditPos(int pos) const;  // widget position to framework position
   void ApplyCharCase();
+  // Characters the user may still add to a multi-line edit (CR LF counts 2); -1: no limit.
+  int Room() const;
 
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* plain_ = nullptr;

@@ -168,6 +168,65 @@ TEST_F(EditTest, MaxLengthLimitsTypingButNotAssignment) {
   EXPECT_EQ(edit->GetText(), "abcdexyz");
 }
 
+// Pastes `clip` with Ctrl+V into the focused control (the clipboard filled through a memo).
+void PasteWithCtrlV(TForm* form, const std::string& clip) {
+  TWinControl* target = vcl::testing::FocusedControl();
+  auto* source = new TMemo(form);
+  source->SetParent(form);
+  source->SetText(clip);
+  source->SelectAll();
+  source->CopyToClipboard();
+  delete source;
+  ASSERT_TRUE(Focus(target));
+  PressKey('V', TShiftState{ssCtrl});
+}
+
+TEST_F(EditTest, APasteIsCutToTheLengthLimitAndASingleLineEditTakesItsFirstLine) {
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->SetMaxLength(5);
+  ASSERT_TRUE(Focus(edit));
+  TypeText("abc");
+  changes = 0;
+  PasteWithCtrlV(form.get(), "XYZW");
+  EXPECT_EQ(edit->GetText(), "abcXY");
+  EXPECT_EQ(edit->GetSelStart(), 5);
+  EXPECT_EQ(changes, 1);
+  PasteWithCtrlV(form.get(), "Q");  // no room: no change
+  EXPECT_EQ(changes, 1);
+
+  edit->SetMaxLength(0);
+  edit->SetText("<>");
+  edit->SetSelStart(1);
+  PasteWithCtrlV(form.get(), "one\r\ntwo");
+  EXPECT_EQ(edit->GetText(), "<one>");
+  EXPECT_EQ(edit->GetSelStart(), 4);
+
+  // The same in a combo box's edit field; a picked item longer than the limit shows whole.
+  auto* combo = new TComboBox(form.get());
+  combo->SetParent(form.get());
+  combo->SetTop(80);
+  combo->GetItems()->Add("alphabet");
+  combo->SetMaxLength(4);
+  ASSERT_TRUE(Focus(combo));
+  PasteWithCtrlV(form.get(), "ab\r\ncd");
+  EXPECT_EQ(combo->GetText(), "ab");
+  PasteWithCtrlV(form.get(), "cdef");
+  EXPECT_EQ(combo->GetText(), "abcd");
+  PressKey(VK_DOWN);  // picks the item
+  EXPECT_EQ(combo->GetText(), "alphabet");
+
+  // A multi-line edit keeps the line breaks of what fits (CR LF counts two).
+  auto* memo = new TMemo(form.get());
+  memo->SetParent(form.get());
+  memo->SetTop(110);
+  memo->SetMaxLength(6);
+  ASSERT_TRUE(Focus(memo));
+  TypeText("xy");
+  PasteWithCtrlV(form.get(), "a\r\nb\r\nc");
+  EXPECT_EQ(memo->GetText(), "xya\r\nb");
+}
+
 TEST_F(EditTest, ChangeFollowsEveryTextChange) {
   int changes = 0;
   edit->OnChange = [&](TObject*) { ++changes; };
