@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Kacomponents/KaButton.h"
 #include "Common/Kacomponents/KaCheckBox.h"
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
@@ -151,11 +152,12 @@ TEST(KaRules, EachUnitRegistersItsClassOnTheOrvanePage) {
   Kacheckbox::Register();
   Kalabel::Register();
   Kagroupbox::Register();
+  Kabutton::Register();
   for (TMetaClass* cls :
        {TKaEditAlpha::StaticClass(), TKaEditNum::StaticClass(), TKaEditTime::StaticClass(),
         TKaEditDate::StaticClass(), TKaComboBox::StaticClass(), TKaComboBoxText::StaticClass(),
         TKaMemo::StaticClass(), TKaCheckBox::StaticClass(), TKaLabel::StaticClass(),
-        TKaGroupBox::StaticClass()}) {
+        TKaGroupBox::StaticClass(), TKaButton::StaticClass()}) {
     EXPECT_EQ(ComponentPage(cls), "Orvane") << cls->Name();
     EXPECT_EQ(GetClass(cls->Name()), cls);
   }
