@@ -86,7 +86,12 @@ QFont ToQFont(const TFont& font, bool aliased) {
   f.setStrikeOut(st.Contains(fsStrikeOut));
   f.setKerning(false);
   if (font.GetPitch() == fpFixed) f.setFixedPitch(true);
-  if (aliased) f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  if (aliased) {
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    // Hinted one-bit glyphs drift inside their cells at small sizes until a space vanishes
+    // ("New line" reads "Newline"); unhinted outlines keep the spacing the metrics give.
+    f.setHintingPreference(QFont::PreferNoHinting);
+  }
   return f;
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real console in a real X server (Xvfb), driven with xdotool like an operator,
 # writing over a pseudo-terminal to the virtual scoreboard, whose JSON log shows what arrived.
-# Usage: console_e2e.sh <console> <virtual-scoreboard> <output folder for screenshots>
+# Usage: console_e2e.sh <console> <virtual-scoreboard> <output folder for screenshots> <close-window>
 set -euo pipefail
-console=$1 board=$2 out=$3
+console=$1 board=$2 out=$3 close_window=$4
 mkdir -p "$out"
 tmp=$(mktemp -d)
 pids=()
@@ -37,7 +37,8 @@ for _ in $(seq 100); do grep -q '"kind":"ready"' "$tmp/frames.jsonl" 2>/dev/null
 grep -q '"kind":"ready"' "$tmp/frames.jsonl" || fail "the virtual scoreboard did not get ready"
 
 "$console" 2>"$tmp/console.log" &
-pids+=($!)
+console_pid=$!
+pids+=("$console_pid")
 win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orvane Scoreboard LX7-40$' | head -1) ||
   fail "the console window did not appear: $(cat "$tmp/console.log")"
 sleep 0.5
@@ -85,6 +86,15 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^scoreboard-cons
 sleep 1.2
 import -window root "$out/console-question.png"
 key shift+Tab Return
+# The input box: the console's next window besides the main one and the question.
+input=
+for _ in $(seq 100); do
+  input=$(xdotool search --onlyvisible --classname '^scoreboard-console$' 2>/dev/null |
+    grep -vx -e "$win" -e "$dialog" | head -1 || true)
+  [ -n "$input" ] && break
+  sleep 0.1
+done
+[ -n "$input" ] || fail "the input box did not appear"
 sleep 0.5
 xdotool type --delay 60 5
 key Return
@@ -92,4 +102,12 @@ wait_for '"bytes":"02 A0 33 6C 69 6E 65 20 20 35 20 0A"' "the line-number frame 
 after=$(frames_of_line 2 | grep -c . || true)
 [ "$after" -gt "$before" ] || fail "the refresh stopped while the dialogs were open"
 
-echo "console end to end: HELLO, clock, line number 5 all arrived; screenshots in $out"
+# Closing the window (as a window manager's close box does) ends the program normally.
+"$close_window" "$win" || fail "could not ask the window to close"
+for _ in $(seq 100); do kill -0 "$console_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$console_pid" 2>/dev/null && fail "the console did not end when its window was closed"
+status=0
+wait "$console_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the console ended with status $status: $(cat "$tmp/console.log")"
+
+echo "console end to end: HELLO, clock, line number 5 all arrived, closing ended it; screenshots in $out"

@@ -215,6 +215,37 @@ TEST(Colours, SystemColoursResolveThroughOneTable) {
   EXPECT_EQ(StringToColor("$00123456"), 0x123456);
 }
 
+// In the forms' font every blank between two words stays blank over at least its measured
+// width, so that words neither run together nor overlap.
+TEST(Canvas, TextKeepsTheSpacesBetweenWordsAtTheFormFont) {
+  const std::string phrases[] = {"New line number :", "Luminosity : Program a line",
+                                 "Please connect the display (power on) to the PC .... Ok to continue ?"};
+  for (const bool bold : {false, true}) {
+    for (const std::string& s : phrases) {
+      auto b = Blank(2 * TCanvas().TextWidth(s), 20);  // room for bold
+      TCanvas* c = b->GetCanvas();
+      c->GetFont()->SetName("MS Sans Serif");
+      c->GetFont()->SetHeight(-11);
+      if (bold) c->GetFont()->SetStyle(TFontStyles{fsBold});
+      c->TextOut(2, 2, s);
+      const auto blank = [&](int x) {
+        for (int y = 0; y < 20; ++y)
+          if (c->GetPixel(x, y) != clWhite) return false;
+        return true;
+      };
+      for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] != ' ') continue;
+        const int from = 2 + c->TextWidth(s.substr(0, i)), to = 2 + c->TextWidth(s.substr(0, i + 1));
+        int left = (from + to) / 2, right = left;
+        ASSERT_TRUE(blank(left)) << s << " at " << i << (bold ? " bold" : "");
+        while (blank(left - 1)) --left;
+        while (blank(right + 1)) ++right;
+        EXPECT_GE(right - left + 1, to - from) << s << " at " << i << (bold ? " bold" : "");
+      }
+    }
+  }
+}
+
 TEST(Fonts, SizesArePointsAt96Dpi) {
   TFont f;
   EXPECT_EQ(f.GetHeight(), -11);
