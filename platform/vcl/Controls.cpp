@@ -1381,6 +1381,13 @@ TCustomForm* GetParentForm(const TControl* control) {
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
 }
 
+void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width) {
+  if (Cut == bvNone) return;
+  bool raised = Cut == bvRaised;
+  Frame3D(Canvas, Rect, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight,
+          Width);
+}
+
 std::string StripHotkey(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

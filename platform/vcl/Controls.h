@@ -509,5 +509,10 @@ class TCustomControl : public TWinControl {
 // The form a control lies on (nullptr when its top-level parent is not a form).
 TCustomForm* GetParentForm(const TControl* control);
 
+// One bevel cut Width pixels wide along the inside of Rect, drawn with Frame3D (bvRaised:
+// highlight top-left and shadow bottom-right; the other cuts the reverse; bvNone nothing); Rect
+// returns the area inside it.
+void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width);
+
 // A caption as it is drawn: '&' marks the next character as the mnemonic and "&&" is one '&'.
 std::string StripHotkey(const std::string& text);

@@ -53,26 +53,6 @@ void TTimer::Timer() {
   if (onTimer_) onTimer_(this);
 }
 
-// --- Frame3D ---------------------------------------------------------------------------------------
-
-void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
-  TBrush* brush = Canvas->GetBrush();
-  TColor oldColor = brush->GetColor();
-  TBrushStyle oldStyle = brush->GetStyle();
-  for (int i = 0; i < Width && Rect.Width() > 0 && Rect.Height() > 0; ++i) {
-    const TRect& r = Rect;
-    brush->SetColor(TopColor);
-    Canvas->FillRect(TRect{r.Left, r.Top, r.Right - 1, r.Top + 1});
-    Canvas->FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    brush->SetColor(BottomColor);
-    Canvas->FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    Canvas->FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom});
-    Rect = TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-  }
-  brush->SetColor(oldColor);
-  brush->SetStyle(oldStyle);
-}
-
 // --- TCustomPanel ----------------------------------------------------------------------------------
 
 VCL_IMPLEMENT_CLASS(TCustomPanel) {
@@ -151,15 +131,9 @@ void TCustomPanel::TextChanged() {
 void TCustomPanel::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect r = GetClientRect();
-  auto bevel = [&](TBevelCut cut) {
-    if (cut == bvNone) return;
-    bool raised = cut == bvRaised;
-    Frame3D(canvas, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight,
-            GetBevelWidth());
-  };
-  bevel(GetBevelOuter());
+  DrawBevelCut(canvas, r, GetBevelOuter(), GetBevelWidth());
   Frame3D(canvas, r, GetColor(), GetColor(), GetBorderWidth());
-  bevel(GetBevelInner());
+  DrawBevelCut(canvas, r, GetBevelInner(), GetBevelWidth());
   canvas->GetBrush()->SetColor(GetColor());
   canvas->FillRect(r);
   std::string caption = StripHotkey(GetCaption());
