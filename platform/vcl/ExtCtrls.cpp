@@ -80,10 +80,22 @@ int TCustomPanel::FrameWidth() const {
   return GetCtl3D() ? 2 : 1;
 }
 
-// The border band lies inside the client area, between the bevels.
-int TCustomPanel::GetClientWidth() const { return std::max(0, GetWidth() - 2 * FrameWidth()); }
-int TCustomPanel::GetClientHeight() const { return std::max(0, GetHeight() - 2 * FrameWidth()); }
-TPoint TCustomPanel::ClientOffset() const { return {FrameWidth(), FrameWidth()}; }
+// The border band lies inside the client area, between the bevels; the frame lies inside the
+// BevelKind ring.
+int TCustomPanel::GetClientWidth() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetWidth() - b.Left - b.Right - 2 * FrameWidth());
+}
+
+int TCustomPanel::GetClientHeight() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetHeight() - b.Top - b.Bottom - 2 * FrameWidth());
+}
+
+TPoint TCustomPanel::ClientOffset() const {
+  TRect b = BevelInsets();
+  return {b.Left + FrameWidth(), b.Top + FrameWidth()};
+}
 
 void TCustomPanel::AdjustClientRect(TRect& rect) const {
   TCustomControl::AdjustClientRect(rect);
@@ -156,7 +168,8 @@ bool TCustomPanel::WidgetEvent(QEvent* event) {
   QPainter painter(Widget());
   TCanvas* canvas = PaintCanvas();
   canvas->BeginPaint(&painter);
-  TRect r = Rect(0, 0, GetWidth(), GetHeight());
+  TRect b = BevelInsets();
+  TRect r = Rect(b.Left, b.Top, GetWidth() - b.Right, GetHeight() - b.Bottom);
   if (frame == 2) {
     Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
     Frame3D(canvas, r, cl3DDkShadow, cl3DLight, 1);
