@@ -38,6 +38,14 @@ struct Delivery {
 };
 Delivery g_delivery;
 
+// Hands an event to the target's own handling, past the controls' event filters.
+void Deliver(QObject* target, QEvent* event) {
+  Delivery saved = g_delivery;
+  g_delivery = {event, target};
+  QCoreApplication::sendEvent(target, event);
+  g_delivery = saved;
+}
+
 class ControlBridge : public QObject {
  public:
   explicit ControlBridge(TControl* control) : control_(control) {}
@@ -47,6 +55,13 @@ class ControlBridge : public QObject {
     bool eaten = false;
     try {
       eaten = control_->WidgetEvent(event);
+      // The non-client frame goes over whatever the control or its widget painted.
+      if (event->type() == QEvent::Paint && IsAlive(control_) && control_->HasNonClientArea()) {
+        if (!eaten) Deliver(watched, event);
+        QPainter painter(control_->widget_);
+        control_->PaintNonClient(painter);
+        eaten = true;
+      }
     } catch (...) {
       Application->HandleException(nullptr);
       eaten = true;
@@ -848,9 +863,20 @@ TControl* TWinControl::FindChildControl(std::string_view name) const {
   return nullptr;
 }
 
-int TWinControl::GetClientWidth() const { return std::max(0, GetWidth() - 2 * borderWidth_); }
-int TWinControl::GetClientHeight() const { return std::max(0, GetHeight() - 2 * borderWidth_); }
-TPoint TWinControl::ClientOffset() const { return {borderWidth_, borderWidth_}; }
+int TWinControl::GetClientWidth() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetWidth() - b.Left - b.Right - 2 * borderWidth_);
+}
+
+int TWinControl::GetClientHeight() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetHeight() - b.Top - b.Bottom - 2 * borderWidth_);
+}
+
+TPoint TWinControl::ClientOffset() const {
+  TRect b = BevelInsets();
+  return {b.Left + borderWidth_, b.Top + borderWidth_};
+}
 
 void TWinControl::SetBorderWidth(int v) {
   v = std::max(0, v);
@@ -1089,12 +1115,76 @@ void TWinControl::ParentShowHintChanged() {
   BroadcastParentChange(&TControl::ParentShowHintChanged);
 }
 
-// Bevels may narrow the area aligned children fill (AdjustClientRect).
-void TWinControl::SetBevelInner(TBevelCut v) { bevelInner_ = v; Invalidate(); Realign(); }
-void TWinControl::SetBevelOuter(TBevelCut v) { bevelOuter_ = v; Invalidate(); Realign(); }
-void TWinControl::SetBevelKind(TBevelKind v) { bevelKind_ = v; Invalidate(); Realign(); }
-void TWinControl::SetBevelWidth(int v) { bevelWidth_ = std::max(1, v); Invalidate(); Realign(); }
-void TWinControl::SetBevelEdges(TBevelEdges v) { bevelEdges_ = v; Invalidate(); Realign(); }
+void TWinControl::SetBevelInner(TBevelCut v) { bevelInner_ = v; BevelChanged(); }
+void TWinControl::SetBevelOuter(TBevelCut v) { bevelOuter_ = v; BevelChanged(); }
+void TWinControl::SetBevelKind(TBevelKind v) { bevelKind_ = v; BevelChanged(); }
+void TWinControl::SetBevelWidth(int v) { bevelWidth_ = std::max(1, v); BevelChanged(); }
+void TWinControl::SetBevelEdges(TBevelEdges v) { bevelEdges_ = v; BevelChanged(); }
+
+// The bevel kind's ring moves the client area; the cuts may also narrow the area aligned
+// children fill (a panel's AdjustClientRect).
+void TWinControl::BevelChanged() {
+  UpdateWidgetStyle();
+  ClientAreaChanged();
+}
+
+TRect TWinControl::BevelInsets() const {
+  int size = 0;
+  if (bevelKind_ == bkFlat)
+    size = 1;
+  else if (bevelKind_ != bkNone)
+    size = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+  auto edge = [&](TBevelEdge e) { return bevelEdges_.Contains(e) ? size : 0; };
+  return TRect{edge(beLeft), edge(beTop), edge(beRight), edge(beBottom)};
+}
+
+bool TWinControl::HasNonClientArea() const { return BevelInsets() != TRect{}; }
+
+void TWinControl::PaintNonClient(QPainter& painter) {
+  TRect b = BevelInsets();
+  int size = std::max({b.Left, b.Top, b.Right, b.Bottom});
+  // Edges without a bevel lie outside the control, so that the others run on to its corners.
+  TRect r{b.Left ? 0 : -size, b.Top ? 0 : -size, GetWidth() + (b.Right ? 0 : size),
+          GetHeight() + (b.Bottom ? 0 : size)};
+  TCanvas* canvas = PaintCanvas();
+  canvas->BeginPaint(&painter);
+  if (bevelKind_ == bkFlat) {
+    Frame3D(canvas, r, clBtnShadow, clBtnShadow, 1);
+  } else {
+    DrawBevelCut(canvas, r, bevelOuter_, bevelWidth_);
+    DrawBevelCut(canvas, r, bevelInner_, bevelWidth_);
+  }
+  canvas->EndPaint();
+}
+
+void TWinControl::SetWidgetStyle(const std::string& declarations) {
+  widgetStyle_ = declarations;
+  UpdateWidgetStyle();
+}
+
+// A stock control's widget is inset by its own means or by a style sheet margin, which most
+// widgets' styles honour (the frame, the text, a combo box's button and a scroll area's viewport
+// all move inside).
+void TWinControl::UpdateWidgetStyle() {
+  if (ownPaint_) return;  // a container the layer paints: its client area is placed by ClientOffset
+  QWidget* w = Widget();
+  QString rules = vcl::ToQString(widgetStyle_);
+  TRect b = BevelInsets();
+  if (!InsetWidget(b) && b != TRect{})
+    rules += QStringLiteral(" margin: %1px %2px %3px %4px;").arg(b.Top).arg(b.Right).arg(b.Bottom).arg(b.Left);
+  QString sheet;
+  if (!rules.isEmpty()) {
+    // The rules are the widget's alone, not those of its inner widgets or of controls on it.
+    if (w->objectName().isEmpty())
+      w->setObjectName(QStringLiteral("kavcl%1").arg(reinterpret_cast<quintptr>(w), 0, 16));
+    sheet = QStringLiteral("#%1 { %2 }").arg(w->objectName(), rules);
+  }
+  if (w->styleSheet() == sheet) return;
+  // A style sheet turns the widget's own background fill off (and back on when it goes).
+  if (w->styleSheet().isEmpty()) styleFillsBackground_ = w->autoFillBackground();
+  w->setStyleSheet(sheet);
+  if (sheet.isEmpty()) styleFillsBackground_ = false;
+}
 
 void TWinControl::VisibleChanged() {
   TControl::VisibleChanged();
@@ -1197,10 +1287,7 @@ void TWinControl::DeliverToWidget(QKeyEvent* event) {
   QWidget* target = Widget();
   QWidget* fw = QApplication::focusWidget();
   if (fw && Widget()->isAncestorOf(fw) && vcl::ControlOf(fw) == this) target = fw;
-  vcl::detail::Delivery saved = vcl::detail::g_delivery;
-  vcl::detail::g_delivery = {event, target};
-  QCoreApplication::sendEvent(target, event);
-  vcl::detail::g_delivery = saved;
+  vcl::detail::Deliver(target, event);
 }
 
 namespace {
@@ -1319,6 +1406,11 @@ bool TWinControl::WidgetEvent(QEvent* event) {
         }
         return true;
       }
+      if (styleFillsBackground_) {
+        QPainter p(Widget());
+        QWidget* w = Widget();
+        p.fillRect(w->rect(), w->palette().brush(w->backgroundRole()));
+      }
       return false;
     default:
       return TControl::WidgetEvent(event);
@@ -1379,6 +1471,13 @@ TCustomForm* GetParentForm(const TControl* control) {
   const TControl* c = control;
   while (c->GetParent()) c = c->GetParent();
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width) {
+  if (Cut == bvNone) return;
+  bool raised = Cut == bvRaised;
+  Frame3D(Canvas, Rect, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight,
+          Width);
 }
 
 std::string StripHotkey(const std::string& text) {

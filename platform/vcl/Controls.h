@@ -22,6 +22,12 @@
 // Focus: DoEnter / DoExit follow real focus changes inside a window, the way the framework sends
 // them: leaving a control exits it and every container that no longer holds the focus; entering
 // enters the containers down to the control. Window activation alone enters and exits nothing.
+//
+// Non-client area of a windowed control: the bevel, then BorderWidth. When BevelKind is not bkNone
+// the bevel runs along the edges BevelEdges names: bkFlat one pixel in clBtnShadow, bkSoft and
+// bkTile the BevelOuter cut, then the BevelInner cut, each BevelWidth pixels. The client area
+// (children, Paint, mouse positions, and a stock control's own content: its widget is inset) lies
+// inside. Changing a bevel property repaints the control and lays its children out again.
 #include <functional>
 #include <memory>
 #include <string>
@@ -278,6 +284,10 @@ class TControl : public TComponent {
   virtual void UpdateWidgetVisibility();
   void RequestAlign();
   void UpdateAnchorRules();
+  // Platform side: a frame the layer paints around the client area after the control and its
+  // widget painted (a windowed control's bevel).
+  virtual bool HasNonClientArea() const { return false; }
+  virtual void PaintNonClient(QPainter& painter) {}
   // Paint support for TGraphicControl and TCustomControl (the canvas is created on demand).
   TCanvas* PaintCanvas();
   virtual void Paint() {}
@@ -426,6 +436,17 @@ class TWinControl : public TControl {
   // The client area moved or changed size inside the control (a border changed): places the
   // children again and realigns them.
   void ClientAreaChanged();
+  // The bevel's width on each edge (Left, Top, Right, Bottom): the outer ring of the non-client
+  // area.
+  TRect BevelInsets() const;
+  bool HasNonClientArea() const override;
+  void PaintNonClient(QPainter& painter) override;
+  // Qt style sheet declarations of the stock control's widget (as "combobox-popup: 0;"); the
+  // layer adds to them the margin that insets the widget's content inside the bevel.
+  void SetWidgetStyle(const std::string& declarations);
+  // Insets a stock control's widget content by `insets` (the bevel) in a way of the widget's own
+  // (contents margins); false leaves it to the style sheet margin, which most widgets honour.
+  virtual bool InsetWidget(const TRect& insets) { return false; }
 
   void Loaded() override;
   bool WidgetEvent(QEvent* event) override;
@@ -460,6 +481,8 @@ class TWinControl : public TControl {
   void ChildrenResized();
   void FixupTabList();
   void BroadcastParentChange(void (TControl::*fn)());
+  void BevelChanged();
+  void UpdateWidgetStyle();
 
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
@@ -477,6 +500,8 @@ class TWinControl : public TControl {
   int bevelWidth_ = 1;
   TBevelEdges bevelEdges_{beLeft, beTop, beRight, beBottom};
   bool doubleBuffered_ = false;
+  std::string widgetStyle_;
+  bool styleFillsBackground_ = false;  // the layer fills the background a style sheet turned off
   int alignDisabled_ = 0;
   int aligning_ = 0;
   TWinControl* enteredControl_ = nullptr;  // for a top-level control: the one that has entered
@@ -508,6 +533,11 @@ class TCustomControl : public TWinControl {
 
 // The form a control lies on (nullptr when its top-level parent is not a form).
 TCustomForm* GetParentForm(const TControl* control);
+
+// One bevel cut Width pixels wide along the inside of Rect, drawn with Frame3D (bvRaised:
+// highlight top-left and shadow bottom-right; the other cuts the reverse; bvNone nothing); Rect
+// returns the area inside it.
+void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width);
 
 // A caption as it is drawn: '&' marks the next character as the mnemonic and "&&" is one '&'.
 std::string StripHotkey(const std::string& text);

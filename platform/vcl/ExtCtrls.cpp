@@ -53,26 +53,6 @@ void TTimer::Timer() {
   if (onTimer_) onTimer_(this);
 }
 
-// --- Frame3D ---------------------------------------------------------------------------------------
-
-void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
-  TBrush* brush = Canvas->GetBrush();
-  TColor oldColor = brush->GetColor();
-  TBrushStyle oldStyle = brush->GetStyle();
-  for (int i = 0; i < Width && Rect.Width() > 0 && Rect.Height() > 0; ++i) {
-    const TRect& r = Rect;
-    brush->SetColor(TopColor);
-    Canvas->FillRect(TRect{r.Left, r.Top, r.Right - 1, r.Top + 1});
-    Canvas->FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom - 1});
-    brush->SetColor(BottomColor);
-    Canvas->FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    Canvas->FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom});
-    Rect = TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-  }
-  brush->SetColor(oldColor);
-  brush->SetStyle(oldStyle);
-}
-
 // --- TCustomPanel ----------------------------------------------------------------------------------
 
 VCL_IMPLEMENT_CLASS(TCustomPanel) {
@@ -100,10 +80,22 @@ int TCustomPanel::FrameWidth() const {
   return GetCtl3D() ? 2 : 1;
 }
 
-// The border band lies inside the client area, between the bevels.
-int TCustomPanel::GetClientWidth() const { return std::max(0, GetWidth() - 2 * FrameWidth()); }
-int TCustomPanel::GetClientHeight() const { return std::max(0, GetHeight() - 2 * FrameWidth()); }
-TPoint TCustomPanel::ClientOffset() const { return {FrameWidth(), FrameWidth()}; }
+// The border band lies inside the client area, between the bevels; the frame lies inside the
+// BevelKind ring.
+int TCustomPanel::GetClientWidth() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetWidth() - b.Left - b.Right - 2 * FrameWidth());
+}
+
+int TCustomPanel::GetClientHeight() const {
+  TRect b = BevelInsets();
+  return std::max(0, GetHeight() - b.Top - b.Bottom - 2 * FrameWidth());
+}
+
+TPoint TCustomPanel::ClientOffset() const {
+  TRect b = BevelInsets();
+  return {b.Left + FrameWidth(), b.Top + FrameWidth()};
+}
 
 void TCustomPanel::AdjustClientRect(TRect& rect) const {
   TCustomControl::AdjustClientRect(rect);
@@ -151,15 +143,9 @@ void TCustomPanel::TextChanged() {
 void TCustomPanel::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect r = GetClientRect();
-  auto bevel = [&](TBevelCut cut) {
-    if (cut == bvNone) return;
-    bool raised = cut == bvRaised;
-    Frame3D(canvas, r, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight,
-            GetBevelWidth());
-  };
-  bevel(GetBevelOuter());
+  DrawBevelCut(canvas, r, GetBevelOuter(), GetBevelWidth());
   Frame3D(canvas, r, GetColor(), GetColor(), GetBorderWidth());
-  bevel(GetBevelInner());
+  DrawBevelCut(canvas, r, GetBevelInner(), GetBevelWidth());
   canvas->GetBrush()->SetColor(GetColor());
   canvas->FillRect(r);
   std::string caption = StripHotkey(GetCaption());
@@ -182,7 +168,8 @@ bool TCustomPanel::WidgetEvent(QEvent* event) {
   QPainter painter(Widget());
   TCanvas* canvas = PaintCanvas();
   canvas->BeginPaint(&painter);
-  TRect r = Rect(0, 0, GetWidth(), GetHeight());
+  TRect b = BevelInsets();
+  TRect r = Rect(b.Left, b.Top, GetWidth() - b.Right, GetHeight() - b.Bottom);
   if (frame == 2) {
     Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
     Frame3D(canvas, r, cl3DDkShadow, cl3DLight, 1);

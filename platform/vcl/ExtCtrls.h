@@ -11,15 +11,13 @@
 // bsSingle adds a window frame around the client area (2 pixels sunken with Ctl3D, else 1 pixel
 // in clWindowFrame). Aligned children fill the area inside the bevels and the border band; mouse
 // positions (MouseDown/MouseUp/MouseMove) are in client coordinates.
+//
+// Frame3D, the unit's drawing routine in the framework, is declared in Graphics.h.
 #include <memory>
 
 #include "platform/vcl/Controls.h"
 
 class QTimer;
-
-// Draws Width nested frames along the inside of Rect (top and left in TopColor, bottom and right
-// in BottomColor) and returns in Rect the area inside them. Leaves the canvas's brush as it was.
-void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
 
 class TTimer : public TComponent {
   VCL_CLASS(TTimer, TComponent)

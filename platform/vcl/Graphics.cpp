@@ -858,6 +858,26 @@ TRect TCanvas::GetClipRect() const {
   return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// --- Frame3D ---------------------------------------------------------------------------------------
+
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
+  TBrush* brush = Canvas->GetBrush();
+  TColor oldColor = brush->GetColor();
+  TBrushStyle oldStyle = brush->GetStyle();
+  for (int i = 0; i < Width && Rect.Width() > 0 && Rect.Height() > 0; ++i) {
+    const TRect& r = Rect;
+    brush->SetColor(TopColor);
+    Canvas->FillRect(TRect{r.Left, r.Top, r.Right - 1, r.Top + 1});
+    Canvas->FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom - 1});
+    brush->SetColor(BottomColor);
+    Canvas->FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    Canvas->FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom});
+    Rect = TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+  brush->SetColor(oldColor);
+  brush->SetStyle(oldStyle);
+}
+
 // --- graphics ----------------------------------------------------------------------------------
 
 VCL_IMPLEMENT_CLASS(TGraphic) {}

@@ -217,6 +217,11 @@ class TCanvas : public TPersistent {
   QImage* image_ = nullptr;
 };
 
+// Draws Width nested frames along the inside of Rect (top and left in TopColor, bottom and right
+// in BottomColor) and returns in Rect the area inside them. Leaves the canvas's brush as it was.
+// (The framework has it in ExtCtrls; it lives here so that every control can draw bevels.)
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
+
 // --- graphics ------------------------------------------------------------------------------------
 
 // A picture of some format (bitmap, PNG...). The bytes a form file stores are the format's file

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -258,6 +259,13 @@ void TCustomEdit::SetBorderStyle(TBorderStyle v) {
   else
     plain_->setFrameShape(v == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   RecreateWnd();
+}
+
+// A line edit draws its frame, background and text inside its contents margins.
+bool TCustomEdit::InsetWidget(const TRect& insets) {
+  if (!line_) return false;
+  line_->setContentsMargins(insets.Left, insets.Top, insets.Right, insets.Bottom);
+  return true;
 }
 
 void TCustomEdit::Ctl3DChanged() {
@@ -918,7 +926,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
   combo_ = static_cast<QComboBox*>(Widget());
   combo_->setInsertPolicy(QComboBox::NoInsert);
   // The list opens below the field, DropDownCount items high, as the framework's does.
-  combo_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  SetWidgetStyle("combobox-popup: 0;");
   combo_->setMaxVisibleItems(dropDownCount_);
   stockDelegate_ = combo_->itemDelegate();
   ownerDraw_ = new vcl::detail::ComboItemDelegate(this, combo_);
@@ -1093,11 +1101,15 @@ void TCustomComboBox::PaintClosedBox() {
   QPainter painter(combo_);
   QStyleOptionComboBox opt;
   opt.initFrom(combo_);
+  // Inside the bevel, drawn by the application's style as it is without one (the widget's style
+  // sheet would lay the field out by its own box model).
+  TRect b = BevelInsets();
+  opt.rect.adjust(b.Left, b.Top, -b.Right, -b.Bottom);
   opt.editable = false;
   opt.frame = true;
   opt.subControls = QStyle::SC_All;
   if (GetDroppedDown()) opt.state |= QStyle::State_On;
-  QStyle* style = combo_->style();
+  QStyle* style = QApplication::style();
   style->drawComplexControl(QStyle::CC_ComboBox, &opt, &painter, combo_);
   QRect f = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo_);
   TOwnerDrawState state{odComboBoxEdit};

@@ -77,6 +77,7 @@ class TCustomEdit : public TWinControl {
   void UpdateWidgetPalette() override;
   void Ctl3DChanged() override;
   bool AcceptChar(char c) override;
+  bool InsetWidget(const TRect& insets) override;
 
   QLineEdit* LineEdit() const { return line_; }
   QPlainTextEdit* PlainEdit() const { return plain_; }
