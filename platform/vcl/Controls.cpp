@@ -31,6 +31,11 @@ QHash<const QWidget*, TControl*>& WidgetMap() {
 
 bool IsAlive(const TControl* c) { return c && LiveControls().count(c) != 0; }
 
+std::function<void(const TControl*)>& PaintObserver() {
+  static std::function<void(const TControl*)> observer;
+  return observer;
+}
+
 // A key event being handed to a widget's own handling: its target handles it, ancestors eat it.
 struct Delivery {
   QEvent* event = nullptr;
@@ -52,6 +57,7 @@ class ControlBridge : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (g_delivery.event == event) return watched != g_delivery.target;
     if (control_->destroying_) return false;
+    if (event->type() == QEvent::Paint && PaintObserver()) PaintObserver()(control_);
     bool eaten = false;
     try {
       eaten = control_->WidgetEvent(event);

@@ -53,6 +53,11 @@ void Dispatch(const std::function<void()>& fn);
 // The Qt cursor of a framework cursor.
 Qt::CursorShape CursorShapeOf(int cursor);
 
+namespace detail {
+// Called with each control whose own window is painted (test support: what a change repaints).
+std::function<void(const TControl*)>& PaintObserver();
+}  // namespace detail
+
 // The Qt widget behind a control (nullptr for none).
 QWidget* WidgetOf(const TControl* control);
 // The control a widget belongs to (the widget itself or its nearest ancestor with a control).

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/QtSupport.h"
 
@@ -67,6 +70,36 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs) {
   }
   return true;
 }
+
+class PaintCounter::Filter {
+ public:
+  explicit Filter(std::vector<TControl*> controls) : controls_(std::move(controls)), counts_(controls_.size()) {
+    previous_ = std::exchange(detail::PaintObserver(), [this](const TControl* c) {
+      for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] == c) ++counts_[i];
+      if (previous_) previous_(c);
+    });
+  }
+  ~Filter() { detail::PaintObserver() = std::move(previous_); }
+  std::vector<TControl*> controls_;
+  std::vector<int> counts_;
+  std::function<void(const TControl*)> previous_;
+};
+
+PaintCounter::PaintCounter(std::vector<TControl*> controls)
+    : filter_(std::make_unique<Filter>(std::move(controls))) {}
+
+PaintCounter::~PaintCounter() = default;
+
+int PaintCounter::Count(std::size_t index) const { return filter_->counts_.at(index); }
+
+int PaintCounter::Total() const {
+  int total = 0;
+  for (int n : filter_->counts_) total += n;
+  return total;
+}
+
+void PaintCounter::Reset() { std::fill(filter_->counts_.begin(), filter_->counts_.end(), 0); }
 
 void ShowAndActivate(TCustomForm* form) {
   if (!form->GetVisible()) form->Show();

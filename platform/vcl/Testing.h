@@ -63,6 +63,25 @@ void PickFromDropDown(TControl* combo, int index);
 // included. Transparent parts show the white the bitmap starts with.
 std::unique_ptr<TBitmap> Render(TControl* control);
 
+// Counts the paints of controls' own windows (not of their children) while alive: what a change
+// makes the toolkit draw again.
+class PaintCounter {
+ public:
+  explicit PaintCounter(std::vector<TControl*> controls);
+  ~PaintCounter();
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+  // The paints of controls[index] so far.
+  int Count(std::size_t index) const;
+  // Every paint so far, of all the controls.
+  int Total() const;
+  void Reset();
+
+ private:
+  class Filter;
+  std::unique_ptr<Filter> filter_;
+};
+
 // While alive, ShowMessage texts and exception boxes are recorded instead of shown.
 class MessageCapture {
  public:
