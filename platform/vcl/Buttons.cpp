@@ -260,6 +260,36 @@ TRect DrawButtonFace(TCanvas* canvas, const TRect& client, bool down, bool flat,
   return r;
 }
 
+void DrawArrow(TCanvas* canvas, const TRect& box, ArrowDirection direction, int size) {
+  const int cx = (box.Left + box.Right - 1) / 2, cy = (box.Top + box.Bottom - 1) / 2;
+  for (int i = 0; i < size; ++i) {  // row i from the tip is 2 * i + 1 long
+    switch (direction) {
+      case ArrowDirection::Up:
+      case ArrowDirection::Down: {
+        const int y = direction == ArrowDirection::Up ? cy - size / 2 + i : cy + size / 2 - i;
+        canvas->FillRect(TRect{cx - i, y, cx + i + 1, y + 1});
+        break;
+      }
+      case ArrowDirection::Left:
+      case ArrowDirection::Right: {
+        const int x = direction == ArrowDirection::Right ? cx + size / 2 - i : cx - size / 2 + i;
+        canvas->FillRect(TRect{x, cy - i, x + 1, cy + i + 1});
+        break;
+      }
+    }
+  }
+}
+
+void DrawDither(TCanvas* canvas, const TRect& rect, TColor first, TColor second) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  QImage dither(rect.Width(), rect.Height(), QImage::Format_RGB32);
+  const QRgb a = ToQColor(first).rgb(), b = ToQColor(second).rgb();
+  for (int y = 0; y < dither.height(); ++y)
+    for (int x = 0; x < dither.width(); ++x)
+      dither.setPixel(x, y, ((x + rect.Left + y + rect.Top) & 1) ? b : a);
+  canvas->DrawImage(rect, dither);
+}
+
 void DrawGraphicState(TCanvas* canvas, int x, int y, const TGraphic* graphic, TButtonState state) {
   if (!graphic || graphic->GetEmpty()) return;
   TRect dest = Bounds(x, y, graphic->GetWidth(), graphic->GetHeight());
@@ -561,15 +591,8 @@ void TSpeedButton::Paint() {
   bool sunken = state == bsDown || state == bsExclusive;
   TRect inner = vcl::detail::DrawButtonFace(canvas, GetClientRect(), sunken, flat_,
                                             mouseInside_ && GetEnabled());
-  if (state == bsExclusive && inner.Width() > 0 && inner.Height() > 0) {
-    // A button that stays down shows a checkered face.
-    QImage dither(inner.Width(), inner.Height(), QImage::Format_RGB32);
-    QRgb light = vcl::ToQColor(clBtnHighlight).rgb(), face = vcl::ToQColor(clBtnFace).rgb();
-    for (int y = 0; y < dither.height(); ++y)
-      for (int x = 0; x < dither.width(); ++x)
-        dither.setPixel(x, y, ((x + inner.Left + y + inner.Top) & 1) ? face : light);
-    canvas->DrawImage(inner, dither);
-  }
+  // A button that stays down shows a checkered face.
+  if (state == bsExclusive) vcl::detail::DrawDither(canvas, inner, clBtnHighlight, clBtnFace);
   glyph_->DrawContent(canvas, inner, sunken ? TPoint{1, 1} : TPoint{}, GetCaption(), GetFont(),
                       state != bsDisabled, GlyphSize(),
                       [&](int x, int y) { DrawGlyph(canvas, x, y, state); });

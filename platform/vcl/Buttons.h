@@ -143,6 +143,12 @@ namespace vcl::detail {
 // Draws a 3-D button face (raised, or sunken when down) filling `client`; returns the area inside
 // its frame. A flat face draws a thin frame only when hot or down, and fills only when down.
 TRect DrawButtonFace(TCanvas* canvas, const TRect& client, bool down, bool flat, bool hot);
+// A solid triangle in the brush colour, `size` rows from its tip (2 * size - 1 wide at its base),
+// centred in `box`: the arrows of up-downs, combo boxes and scroll bars.
+enum class ArrowDirection { Up, Down, Left, Right };
+void DrawArrow(TCanvas* canvas, const TRect& box, ArrowDirection direction, int size);
+// A checkered fill of two colours (a button that stays down, a scroll bar's track).
+void DrawDither(TCanvas* canvas, const TRect& rect, TColor first, TColor second);
 // Draws a graphic at (x, y) in its own size, greyed and faded for bsDisabled.
 void DrawGraphicState(TCanvas* canvas, int x, int y, const TGraphic* graphic, TButtonState state);
 }  // namespace vcl::detail

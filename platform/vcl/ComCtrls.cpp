@@ -524,23 +524,17 @@ void TCustomUpDown::Paint() {
     bool down = held_ && heldInside_ && heldButton_ == b;
     TRect r = vcl::detail::DrawButtonFace(canvas, ButtonRect(b), down, false, false);
     if (down) r = TRect{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
-    // A filled triangle pointing away from the other button.
-    int cx = (r.Left + r.Right - 1) / 2, cy = (r.Top + r.Bottom - 1) / 2;
-    // Rows from the tip: as many as fit across (2 * size - 1 wide) and along the button.
+    // A filled triangle pointing away from the other button, as many rows as fit across
+    // (2 * size - 1 wide) and along the button.
     int across = orientation_ == udVertical ? r.Width() : r.Height();
     int along = orientation_ == udVertical ? r.Height() : r.Width();
     int size = std::max(1, std::min(across / 2 - 1, along - 2));
     canvas->GetBrush()->SetColor(GetEnabled() ? clBtnText : clGrayText);
-    for (int i = 0; i < size; ++i) {
-      int half = i;  // row i from the tip
-      if (orientation_ == udVertical) {
-        int y = b == btNext ? cy - size / 2 + i : cy + size / 2 - i;
-        canvas->FillRect(TRect{cx - half, y, cx + half + 1, y + 1});
-      } else {
-        int x = b == btNext ? cx + size / 2 - i : cx - size / 2 + i;
-        canvas->FillRect(TRect{x, cy - half, x + 1, cy + half + 1});
-      }
-    }
+    using vcl::detail::ArrowDirection;
+    ArrowDirection direction = orientation_ == udVertical
+                                   ? (b == btNext ? ArrowDirection::Up : ArrowDirection::Down)
+                                   : (b == btNext ? ArrowDirection::Right : ArrowDirection::Left);
+    vcl::detail::DrawArrow(canvas, r, direction, size);
   }
 }
 

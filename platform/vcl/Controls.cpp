@@ -57,9 +57,12 @@ class ControlBridge : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (g_delivery.event == event) return watched != g_delivery.target;
     if (control_->destroying_) return false;
-    if (event->type() == QEvent::Paint && PaintObserver()) PaintObserver()(control_);
     bool eaten = false;
     try {
+      if (event->type() == QEvent::Paint) {
+        if (PaintObserver()) PaintObserver()(control_);
+        control_->EraseBackground();
+      }
       eaten = control_->WidgetEvent(event);
       // The non-client frame goes over whatever the control or its widget painted.
       if (event->type() == QEvent::Paint && IsAlive(control_) && control_->HasNonClientArea()) {
@@ -301,7 +304,7 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
   vcl::detail::LiveControls().insert(this);
   vcl::detail::WidgetMap().insert(widget_, this);
   font_->OnChange = [this](TObject*) { FontObjectChanged(); };
-  widget_->setFont(vcl::ToQFont(*font_, false));
+  widget_->setFont(vcl::ToQFont(*font_));
   UpdateWidgetPalette();
 }
 
@@ -509,7 +512,7 @@ void TControl::FontObjectChanged() {
 }
 
 void TControl::FontChanged() {
-  widget_->setFont(vcl::ToQFont(*font_, false));
+  widget_->setFont(vcl::ToQFont(*font_));
   UpdateWidgetPalette();
   Invalidate();
 }
@@ -801,9 +804,29 @@ TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, nullptr) {}
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget)
     : TControl(AOwner, widget), ownPaint_(widget == nullptr), brush_(std::make_unique<TBrush>()) {
   brush_->SetColor(GetColor());
-  brush_->OnChange = [this](TObject*) { Invalidate(); };
+  brush_->OnChange = [this](TObject*) {
+    UpdateOpacity();
+    Invalidate();
+  };
   if (ownPaint_) Widget()->setFocusPolicy(Qt::NoFocus);
+  UpdateOpacity();
 }
+
+// A stock widget's window is erased with its background first, as every window is: the widget
+// may leave parts unpainted (rounded corners, a style sheet's margin) and its parent is not
+// painted under it.
+void TWinControl::EraseBackground() {
+  if (ownPaint_) return;
+  QWidget* w = Widget();
+  QPainter p(w);
+  p.fillRect(w->rect(), w->palette().brush(w->backgroundRole()));
+}
+
+bool TWinControl::PaintsWholeArea() const { return !ownPaint_ || brush_->GetStyle() != bsClear; }
+
+// A window that covers its whole area spares the toolkit painting what lies under it each time
+// it changes: an edit's new text repaints the edit alone, not the tab control and the form.
+void TWinControl::UpdateOpacity() { Widget()->setAttribute(Qt::WA_OpaquePaintEvent, PaintsWholeArea()); }
 
 TWinControl::~TWinControl() {
   BeginDestroy();
@@ -1186,10 +1209,7 @@ void TWinControl::UpdateWidgetStyle() {
     sheet = QStringLiteral("#%1 { %2 }").arg(w->objectName(), rules);
   }
   if (w->styleSheet() == sheet) return;
-  // A style sheet turns the widget's own background fill off (and back on when it goes).
-  if (w->styleSheet().isEmpty()) styleFillsBackground_ = w->autoFillBackground();
   w->setStyleSheet(sheet);
-  if (sheet.isEmpty()) styleFillsBackground_ = false;
 }
 
 void TWinControl::VisibleChanged() {
@@ -1412,11 +1432,6 @@ bool TWinControl::WidgetEvent(QEvent* event) {
         }
         return true;
       }
-      if (styleFillsBackground_) {
-        QPainter p(Widget());
-        QWidget* w = Widget();
-        p.fillRect(w->rect(), w->palette().brush(w->backgroundRole()));
-      }
       return false;
     default:
       return TControl::WidgetEvent(event);
@@ -1484,6 +1499,11 @@ void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width) {
   bool raised = Cut == bvRaised;
   Frame3D(Canvas, Rect, raised ? clBtnHighlight : clBtnShadow, raised ? clBtnShadow : clBtnHighlight,
           Width);
+}
+
+void DrawClientEdge(TCanvas* Canvas, TRect& Rect) {
+  Frame3D(Canvas, Rect, clBtnShadow, clBtnHighlight, 1);
+  Frame3D(Canvas, Rect, cl3DDkShadow, cl3DLight, 1);
 }
 
 std::string StripHotkey(const std::string& text) {

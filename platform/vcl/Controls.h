@@ -288,6 +288,8 @@ class TControl : public TComponent {
   // widget painted (a windowed control's bevel).
   virtual bool HasNonClientArea() const { return false; }
   virtual void PaintNonClient(QPainter& painter) {}
+  // Platform side: fills the window with its background before each paint (windowed controls).
+  virtual void EraseBackground() {}
   // Paint support for TGraphicControl and TCustomControl (the canvas is created on demand).
   TCanvas* PaintCanvas();
   virtual void Paint() {}
@@ -441,6 +443,7 @@ class TWinControl : public TControl {
   TRect BevelInsets() const;
   bool HasNonClientArea() const override;
   void PaintNonClient(QPainter& painter) override;
+  void EraseBackground() override;
   // Qt style sheet declarations of the stock control's widget (as "combobox-popup: 0;"); the
   // layer adds to them the margin that insets the widget's content inside the bevel.
   void SetWidgetStyle(const std::string& declarations);
@@ -469,6 +472,11 @@ class TWinControl : public TControl {
   void DeliverToWidget(QKeyEvent* event);
   // True for a plain container the framework paints (background with the brush).
   bool PaintsOwnBackground() const { return ownPaint_; }
+  // Whether each paint covers the whole window (a stock widget, on the background the layer
+  // erases first; a self-painted control whose brush is not clear). The toolkit then paints
+  // nothing under the window; call UpdateOpacity when the answer changes.
+  virtual bool PaintsWholeArea() const;
+  void UpdateOpacity();
   bool IsAligning() const { return aligning_ > 0; }
   void CreateHandlesForShowing();
 
@@ -501,7 +509,6 @@ class TWinControl : public TControl {
   TBevelEdges bevelEdges_{beLeft, beTop, beRight, beBottom};
   bool doubleBuffered_ = false;
   std::string widgetStyle_;
-  bool styleFillsBackground_ = false;  // the layer fills the background a style sheet turned off
   int alignDisabled_ = 0;
   int aligning_ = 0;
   TWinControl* enteredControl_ = nullptr;  // for a top-level control: the one that has entered
@@ -538,6 +545,10 @@ TCustomForm* GetParentForm(const TControl* control);
 // highlight top-left and shadow bottom-right; the other cuts the reverse; bvNone nothing); Rect
 // returns the area inside it.
 void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width);
+
+// The sunken two-pixel edge of an edit, a list or a window frame (shadow over highlight outside,
+// dark shadow over light inside); Rect returns the area inside it.
+void DrawClientEdge(TCanvas* Canvas, TRect& Rect);
 
 // A caption as it is drawn: '&' marks the next character as the mnemonic and "&&" is one '&'.
 std::string StripHotkey(const std::string& text);

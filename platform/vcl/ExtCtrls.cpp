@@ -171,8 +171,7 @@ bool TCustomPanel::WidgetEvent(QEvent* event) {
   TRect b = BevelInsets();
   TRect r = Rect(b.Left, b.Top, GetWidth() - b.Right, GetHeight() - b.Bottom);
   if (frame == 2) {
-    Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
-    Frame3D(canvas, r, cl3DDkShadow, cl3DLight, 1);
+    DrawClientEdge(canvas, r);
   } else {
     Frame3D(canvas, r, clWindowFrame, clWindowFrame, 1);
   }

@@ -607,7 +607,7 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  QFont f = vcl::ToQFont(*font_, true);
+  QFont f = vcl::ToQFont(*font_);
   QFontMetrics fm(f);
   QString s = vcl::ToQString(text);
   int w = fm.horizontalAdvance(s);
@@ -628,7 +628,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   QRect clip(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
   op.p->setClipRect(clip, op.p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   if (brush_->GetStyle() == bsSolid) op.p->fillRect(clip, RgbOf(brush_->GetColor()));
-  QFont f = vcl::ToQFont(*font_, true);
+  QFont f = vcl::ToQFont(*font_);
   QFontMetrics fm(f);
   op.p->setFont(f);
   op.p->setPen(RgbOf(font_->GetColor()));
@@ -731,7 +731,7 @@ void WrapParagraph(const TextLine& p, int width, const QFontMetrics& fm, std::ve
 
 int TCanvas::DrawText(const std::string& text, TRect& rect, int format) {
   vcl::EnsureApplication();
-  QFont f = vcl::ToQFont(*font_, true);
+  QFont f = vcl::ToQFont(*font_);
   QFontMetrics fm(f);
   int lineHeight = fm.ascent() + fm.descent();
   if (text.empty()) {
@@ -806,7 +806,7 @@ int TCanvas::TextHeight(const std::string& text) const { return TextExtent(text)
 
 TSize TCanvas::TextExtent(const std::string& text) const {
   vcl::EnsureApplication();
-  QFontMetrics fm(vcl::ToQFont(*font_, true));
+  QFontMetrics fm(vcl::ToQFont(*font_));
   return TSize{fm.horizontalAdvance(vcl::ToQString(text)), fm.ascent() + fm.descent()};
 }
 

@@ -12,7 +12,9 @@
 //   in the brush colour.
 // - Text is placed by the top-left corner of its cell (TextHeight high); when the brush is solid the
 //   cell is filled with the brush colour first, otherwise only the glyphs are drawn. TextRect clips
-//   to its rectangle and, with a solid brush, fills the whole rectangle.
+//   to its rectangle and, with a solid brush, fills the whole rectangle. Glyphs are drawn the way
+//   the stock controls draw theirs (one-bit, hinted to whole pixels): each one lies where the
+//   font's metrics put it, and TextWidth of a string is the sum of its characters' widths.
 // - Assigning a brush colour makes a clear brush solid again.
 // Font heights are in pixels (negative: character height without internal leading, as form files
 // store them); Size is in points at 96 dpi. "MS Sans Serif", "Arial", "Tahoma" and "Verdana" draw

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
-#include <QStyleFactory>
 
 #include <clocale>
 #include <string>
 #include <unistd.h>
 
+#include "platform/vcl/ClassicStyle.h"
 #include "platform/vcl/Cp1252.h"
 #include "platform/vcl/Forms.h"
 
@@ -61,9 +61,16 @@ QString MapFontFamily(const std::string& name) {
   return ToQString(name);
 }
 
-QFont ToQFont(const TFont& font, bool aliased) {
+QFont ToQFont(const TFont& font) {
   EnsureApplication();
   QFont f(MapFontFamily(font.GetName()));
+  // One rendering for the canvas and the stock controls: crisp one-bit glyphs, fully hinted.
+  // Hinting fits each glyph to whole pixels and rounds its advance, so letters sit evenly, word
+  // spaces keep their width at small sizes and every glyph lands where the metrics say; unhinted
+  // one-bit glyphs drift inside their cells ("Aucu n"), lightly hinted ones overlap.
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
   int h = font.GetHeight();
   int px;
   if (h < 0) {
@@ -84,14 +91,7 @@ QFont ToQFont(const TFont& font, bool aliased) {
   f.setItalic(st.Contains(fsItalic));
   f.setUnderline(st.Contains(fsUnderline));
   f.setStrikeOut(st.Contains(fsStrikeOut));
-  f.setKerning(false);
   if (font.GetPitch() == fpFixed) f.setFixedPitch(true);
-  if (aliased) {
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    // Hinted one-bit glyphs drift inside their cells at small sizes until a space vanishes
-    // ("New line" reads "Newline"); unhinted outlines keep the spacing the metrics give.
-    f.setHintingPreference(QFont::PreferNoHinting);
-  }
   return f;
 }
 
@@ -104,6 +104,8 @@ std::string ExePath() {
   buf[n] = '\0';
   return buf;
 }
+
+}  // namespace
 
 QPalette SystemPalette() {
   QPalette pal;
@@ -132,8 +134,6 @@ QPalette SystemPalette() {
   return pal;
 }
 
-}  // namespace
-
 void EnsureApplication() {
   static bool configured = false;
   if (configured) return;
@@ -147,10 +147,10 @@ void EnsureApplication() {
   // Qt sets the user's locale; the C library's number formatting stays "C" ("%.*f" writes '.').
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  InstallLook();
   QApplication::setPalette(SystemPalette());
   TFont defaultFont;
-  QApplication::setFont(ToQFont(defaultFont, false));
+  QApplication::setFont(ToQFont(defaultFont));
 }
 
 QImage MaskedImage(const QImage& image, TColor key) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -25,8 +26,9 @@ int FromQChar(QChar c);
 
 QColor ToQColor(TColor color);
 QString MapFontFamily(const std::string& name);
-// The Qt font for a framework font. `aliased` turns glyph antialiasing off (canvas drawing).
-QFont ToQFont(const TFont& font, bool aliased);
+// The Qt font for a framework font, as the canvas and the stock controls both draw it: one-bit
+// glyphs hinted to whole pixels, no kerning.
+QFont ToQFont(const TFont& font);
 
 // The image as ARGB32 with the pixels of colour `key` made transparent.
 QImage MaskedImage(const QImage& image, TColor key);
@@ -35,9 +37,13 @@ QImage MaskedImage(const QImage& image, TColor key);
 QImage DrawnImage(const TGraphic& graphic);
 
 // Creates the QApplication on first use (controls, timers and canvases call this), with the
-// framework's look: Fusion style, the system colour table as palette, the default font, and the C
-// library's numeric formatting left in the "C" locale.
+// framework's look (the classic style unless the user chose a Qt style, see ClassicStyle.h), the
+// system colour table as palette, the default font, and the C library's numeric formatting left in
+// the "C" locale.
 void EnsureApplication();
+
+// The palette of the system colour table (clBtnFace windows, clWindow fields, clHighlight...).
+QPalette SystemPalette();
 
 // A new widget of a stock control (the QApplication is created first).
 template <class W>

@@ -925,9 +925,11 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
       items_(std::make_unique<vcl::detail::ComboItems>(this)) {
   combo_ = static_cast<QComboBox*>(Widget());
   combo_->setInsertPolicy(QComboBox::NoInsert);
-  // The list opens below the field, DropDownCount items high, as the framework's does.
+  // The list opens below the field, DropDownCount items high, as the framework's does, with a
+  // scroll bar when it holds more (a style that shows lists as menus turns it off).
   SetWidgetStyle("combobox-popup: 0;");
   combo_->setMaxVisibleItems(dropDownCount_);
+  combo_->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   stockDelegate_ = combo_->itemDelegate();
   ownerDraw_ = new vcl::detail::ComboItemDelegate(this, combo_);
   QObject::connect(combo_, &QComboBox::activated, combo_,
@@ -1638,6 +1640,7 @@ TCustomStaticText::TCustomStaticText(TComponent* AOwner) : TWinControl(AOwner) {
   SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csReplicatable,
                                 csDoubleClicks});
   SetBounds(GetLeft(), GetTop(), 65, 17);
+  UpdateOpacity();
 }
 
 void TCustomStaticText::Paint() {
@@ -1716,6 +1719,7 @@ void TCustomStaticText::SetShowAccelChar(bool v) {
 
 void TCustomStaticText::SetTransparent(bool v) {
   transparent_ = v;
+  UpdateOpacity();
   Invalidate();
 }
 

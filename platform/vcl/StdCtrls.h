@@ -456,6 +456,7 @@ class TCustomStaticText : public TWinControl {
   virtual void AdjustBounds();
   bool WidgetEvent(QEvent* event) override;
   void Paint() override;
+  bool PaintsWholeArea() const override { return !transparent_; }
   void Loaded() override;
   void TextChanged() override;
   void FontChanged() override;

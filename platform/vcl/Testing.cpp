@@ -196,6 +196,20 @@ void PickFromDropDown(TControl* combo, int index) {
   WaitUntil([list] { return !list->isVisible(); }, 1000);
 }
 
+std::unique_ptr<TBitmap> RenderDropDown(TControl* combo) {
+  auto* box = qobject_cast<QComboBox*>(combo->Widget());
+  if (!box) throw EInvalidOperation("The control has no drop-down list");
+  QAbstractItemView* list = box->view();
+  if (!list->isVisible()) Click(combo);
+  if (!WaitUntil([list] { return list->isVisible(); }, 1000))
+    throw EInvalidOperation("The drop-down list did not open");
+  QWidget* popup = list->window();
+  auto bmp = std::make_unique<TBitmap>();
+  bmp->SetSize(popup->width(), popup->height());
+  popup->render(bmp->MutableImage());
+  return bmp;
+}
+
 std::unique_ptr<TBitmap> Render(TControl* control) {
   auto bmp = std::make_unique<TBitmap>();
   bmp->SetSize(control->GetWidth(), control->GetHeight());

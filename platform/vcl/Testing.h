@@ -59,6 +59,10 @@ void MouseMove(TControl* control, int x, int y);
 // list.
 void PickFromDropDown(TControl* combo, int index);
 
+// A combo box's drop-down list as it is drawn, frame included; the list is opened with a click on
+// the control first when it is closed.
+std::unique_ptr<TBitmap> RenderDropDown(TControl* combo);
+
 // The control as it is drawn (its window created first): a bitmap of its size, children
 // included. Transparent parts show the white the bitmap starts with.
 std::unique_ptr<TBitmap> Render(TControl* control);
