@@ -116,15 +116,21 @@ void TForm2::BtnPlusClick(TObject*) { Table.Plus(); }
 void TForm2::BtnMoinsClick(TObject*) { Table.Minus(); }
 
 void TForm2::BtnStartClick(TObject*) {
-  BtnStart->Hide();
-  BtnStop->Show();
+  SwapButtons(BtnStart, BtnStop);
   Table.Start();
 }
 
 void TForm2::BtnStopClick(TObject*) {
-  BtnStart->Show();
-  BtnStop->Hide();
+  SwapButtons(BtnStop, BtnStart);
   Table.Stop();
+}
+
+// START and STOP take each other's place, and the focus goes with them: hidden with the focus,
+// one would hand it on to CLEAR, where the next Space or Enter blanks every display.
+void TForm2::SwapButtons(TKaButton* hide, TKaButton* show) {
+  show->Show();
+  if (GetActiveControl() == hide) SetActiveControl(show);
+  hide->Hide();
 }
 
 void TForm2::KaButton1Click(TObject*) { Table.Clear(); }

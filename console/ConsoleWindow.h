@@ -65,6 +65,7 @@ class TForm2 : public TForm, public TConsoleView {
 
  private:
   void ApplyVisibility();
+  void SwapButtons(TKaButton* hide, TKaButton* show);
 
   TKaSerial& Serial;
   TLineTable& Table;

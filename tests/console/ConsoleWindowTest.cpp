@@ -158,6 +158,47 @@ TEST_F(ConsoleWindowTest, TabsKeepEachLinesSettingsAndTypingReachesTheDisplay) {
   EXPECT_FALSE(table.Running());
 }
 
+// START and STOP lie at the same place: the focus stays there, so that Space (or Enter) goes on
+// toggling the refresh and never reaches CLEAR.
+TEST_F(ConsoleWindowTest, TheFocusStaysOnStartStopWhenTheyTakeTurns) {
+  PickFromDropDown(form->CBCom, 3);
+  TypeIntoEditor("ABC");
+  ASSERT_TRUE(vcl::testing::Focus(form->BtnStart));
+  for (int round = 0; round < 2; ++round) {
+    vcl::testing::PressKey(VK_SPACE);
+    EXPECT_TRUE(table.Running());
+    EXPECT_EQ(vcl::testing::FocusedControl(), form->BtnStop);
+    Tick();
+    vcl::testing::PressKey(VK_SPACE);
+    EXPECT_FALSE(table.Running());
+    EXPECT_EQ(vcl::testing::FocusedControl(), form->BtnStart);
+  }
+  Click(form->BtnStart);  // with the mouse too
+  EXPECT_EQ(vcl::testing::FocusedControl(), form->BtnStop);
+  // The only frame sent is the text, once: no CLEAR.
+  EXPECT_EQ(com3.ReceiveWaiting(), MakeDisplayFrame(0, 3, "ABC"));
+}
+
+// A new text in the editor repaints the editor alone, not the tab control, the group box or the
+// window under it, and a tick that changes nothing repaints nothing.
+TEST_F(ConsoleWindowTest, APreviewUpdateRepaintsTheEditorAlone) {
+  PickFromDropDown(form->CBType, ltPcTime);
+  vcl::testing::ProcessEvents();
+  vcl::testing::PaintCounter paints({form->EditText, form->TabControl1, form->KaGroupBox1, form.get(),
+                                     form->CBType, form->BtnStart});
+  form->SetEditorText("12:00:01");
+  vcl::testing::ProcessEvents();
+  EXPECT_GE(paints.Count(0), 1);
+  EXPECT_EQ(paints.Total(), paints.Count(0));
+  paints.Reset();
+  PickFromDropDown(form->CBType, ltText);
+  vcl::testing::ProcessEvents();
+  paints.Reset();
+  Tick(3);
+  vcl::testing::ProcessEvents();
+  EXPECT_EQ(paints.Total(), 0);
+}
+
 TEST_F(ConsoleWindowTest, PlusAndMinusStepTheLapCounterRightAligned) {
   PickFromDropDown(form->CBType, ltLapCounter);
   struct Case {
