@@ -66,8 +66,7 @@ void TCustomTabControl::TabsChanged() {
   else if (tabIndex_ < 0 && tabCount_ == 0)
     tabIndex_ = 0;
   tabCount_ = count;
-  Realign();
-  Invalidate();
+  LayoutChanged();
 }
 
 void TCustomTabControl::SetTabIndex(int v) {
@@ -77,8 +76,7 @@ void TCustomTabControl::SetTabIndex(int v) {
   }
   if (v < -1 || v >= tabs_->GetCount() || v == tabIndex_) return;
   tabIndex_ = v;
-  Realign();
-  Invalidate();
+  LayoutChanged();
 }
 
 void TCustomTabControl::Loaded() {
@@ -88,25 +86,33 @@ void TCustomTabControl::Loaded() {
     pendingIndex_ = -2;
     if (v >= -1 && v < tabs_->GetCount()) tabIndex_ = v;
   }
-  Realign();
+  LayoutChanged();
 }
 
 void TCustomTabControl::SetMultiLine(bool v) {
   multiLine_ = v;
-  Realign();
-  Invalidate();
+  LayoutChanged();
 }
 
 void TCustomTabControl::SetTabHeight(int v) {
   tabHeight_ = std::max(0, v);
-  Realign();
-  Invalidate();
+  LayoutChanged();
 }
 
 void TCustomTabControl::SetTabWidth(int v) {
   tabWidth_ = std::max(0, v);
+  LayoutChanged();
+}
+
+void TCustomTabControl::LayoutChanged() {
+  layout_.reset();
   Realign();
   Invalidate();
+}
+
+const TCustomTabControl::Layout& TCustomTabControl::CurrentLayout() const {
+  if (!layout_ || layout_->width != GetClientWidth()) layout_ = ComputeLayout();
+  return *layout_;
 }
 
 void TCustomTabControl::Resize() {
@@ -116,7 +122,7 @@ void TCustomTabControl::Resize() {
 
 void TCustomTabControl::FontChanged() {
   TCustomControl::FontChanged();
-  Realign();
+  LayoutChanged();
 }
 
 void TCustomTabControl::DoEnter() {
@@ -131,6 +137,7 @@ void TCustomTabControl::DoExit() {
 
 TCustomTabControl::Layout TCustomTabControl::ComputeLayout() const {
   Layout layout;
+  layout.width = GetClientWidth();
   int count = tabs_->GetCount();
   if (count == 0) return layout;
   TCanvas measure;
@@ -177,22 +184,22 @@ TCustomTabControl::Layout TCustomTabControl::ComputeLayout() const {
 }
 
 TRect TCustomTabControl::TabRect(int Index) const {
-  Layout layout = ComputeLayout();
+  const Layout& layout = CurrentLayout();
   if (Index < 0 || Index >= static_cast<int>(layout.tabs.size())) return {};
   return layout.tabs[static_cast<std::size_t>(Index)];
 }
 
 int TCustomTabControl::IndexOfTabAt(int X, int Y) const {
-  Layout layout = ComputeLayout();
+  const Layout& layout = CurrentLayout();
   for (std::size_t i = 0; i < layout.tabs.size(); ++i)
     if (layout.tabs[i].Contains(Point(X, Y))) return static_cast<int>(i);
   return -1;
 }
 
-int TCustomTabControl::RowCount() const { return ComputeLayout().rows; }
+int TCustomTabControl::RowCount() const { return CurrentLayout().rows; }
 
 TRect TCustomTabControl::GetDisplayRect() const {
-  return Rect(0, ComputeLayout().bottom, GetClientWidth(), GetClientHeight());
+  return Rect(0, CurrentLayout().bottom, GetClientWidth(), GetClientHeight());
 }
 
 void TCustomTabControl::AdjustClientRect(TRect& rect) const {
@@ -215,8 +222,7 @@ void TCustomTabControl::SelectByUser(int index) {
   if (index < 0 || index >= tabs_->GetCount() || index == tabIndex_) return;
   if (!CanChange()) return;
   tabIndex_ = index;
-  Realign();
-  Invalidate();
+  LayoutChanged();
   Change();
 }
 
@@ -254,7 +260,7 @@ bool TCustomTabControl::DialogKey(WORD Key, TShiftState Shift) {
 
 void TCustomTabControl::Paint() {
   TCanvas* canvas = GetCanvas();
-  Layout layout = ComputeLayout();
+  const Layout& layout = CurrentLayout();
   TBrush* brush = canvas->GetBrush();
   brush->SetColor(GetColor());
   canvas->FillRect(GetClientRect());

@@ -16,6 +16,7 @@
 // the Associate's text and calls Click(button), which raises OnClick(Sender, button). The up (or
 // right) arrow is btNext. With ArrowKeys, Up and Down pressed in the Associate press the buttons.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,13 @@ class TCustomTabControl : public TCustomControl {
     std::vector<TRect> tabs;
     int rows = 0;
     int bottom = 0;  // where the display area starts
+    int width = 0;   // the client width it was made for
   };
   Layout ComputeLayout() const;
+  // The layout, measured again only after a change of the tabs, their font, sizes or selection,
+  // or of the control's width: painting and hit tests use it as it stands.
+  const Layout& CurrentLayout() const;
+  void LayoutChanged();
   void TabsChanged();
   // A selection by the user: OnChanging, then the new index and OnChange.
   void SelectByUser(int index);
@@ -86,6 +92,7 @@ class TCustomTabControl : public TCustomControl {
   bool multiLine_ = false;
   int tabHeight_ = 0;
   int tabWidth_ = 0;
+  mutable std::optional<Layout> layout_;
 };
 
 class TTabControl : public TCustomTabControl {

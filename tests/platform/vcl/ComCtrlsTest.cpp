@@ -112,6 +112,33 @@ TEST_F(TabControlTest, KeepsItsTabsAndIndexInTheFormFileAndAlignsChildrenBelowTh
   EXPECT_EQ(edit->GetTop(), tabs->GetDisplayRect().Top + 4);
 }
 
+// The tabs' places follow every change that moves them: their captions, their font, the
+// control's width (rows of a multi-line control) and the selected tab (its row lies at the bottom).
+TEST_F(TabControlTest, TabPlacesFollowEveryChangeThatMovesThem) {
+  tabs->GetTabs()->SetCommaText("A,BB");
+  const TRect a = tabs->TabRect(0), b = tabs->TabRect(1);
+  EXPECT_EQ(b.Left, a.Right);
+  tabs->GetTabs()->Put(0, "AAAAAAAAAA");
+  EXPECT_GT(tabs->TabRect(0).Width(), a.Width());
+  EXPECT_EQ(tabs->TabRect(1).Left, tabs->TabRect(0).Right);
+  tabs->GetFont()->SetHeight(-20);
+  EXPECT_GT(tabs->TabRect(1).Height(), b.Height());
+  EXPECT_EQ(tabs->GetDisplayRect().Top, tabs->TabRect(1).Bottom);
+
+  tabs->GetFont()->SetHeight(-11);
+  tabs->GetTabs()->SetCommaText("One,Two,Three,Four,Five,Six");
+  tabs->SetMultiLine(true);
+  tabs->SetWidth(100);
+  EXPECT_GT(tabs->RowCount(), 1);
+  const int bottomRow = tabs->TabRect(0).Top;
+  tabs->SetTabIndex(5);
+  EXPECT_EQ(tabs->TabRect(5).Top, bottomRow);
+  EXPECT_LT(tabs->TabRect(0).Top, bottomRow);
+  tabs->SetWidth(600);
+  EXPECT_EQ(tabs->RowCount(), 1);
+  EXPECT_EQ(tabs->IndexOfTabAt(Centre(tabs->TabRect(3)).X, Centre(tabs->TabRect(3)).Y), 3);
+}
+
 TEST(UpDown, EachPressStepsThePositionAndReportsItsButton) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 200, 100);
