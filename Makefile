@@ -2,6 +2,8 @@
 BUILD    ?= build
 KA_WERROR ?= OFF
 JOBS     ?= $(shell nproc)
+# make run PORT=N: the virtual scoreboard answers as Com N (1-24). Not taken from the environment.
+PORT      = 1
 
 .PHONY: all setup configure build test run bench clean
 
@@ -20,7 +22,7 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@scripts/run.sh $(BUILD)
+	@scripts/run.sh $(BUILD) $(PORT)
 
 bench: build
 	@scripts/bench.sh $(BUILD)

@@ -3,9 +3,10 @@
 # thread of the process spent on a processor) under a private Xvfb, against the virtual scoreboard
 # on Com 1. Three periods per run, each PERIOD seconds:
 #   busy     ten busy lines (PC Time, Count-up, Test, DEMO), started, the DEMO tab of line 9 shown
-#   text     stopped, the tab of a Text line shown
-#   preview  stopped, the tab of a Test line shown: the editor preview changes every 750 ms, so
-#            (preview - text) / updates is the cost of one preview update
+#   clock    stopped, the tab of a PC Time line shown: the editor preview changes once a second
+#   text     stopped, the tab of a Text line shown: nothing changes
+# (clock - text) per second is the cost of one preview update, as the running console pays it
+# (caches cold between two updates), rather than in a loop as bench_console_preview measures it.
 # Prints each run and the medians. The machine's other load adds noise: take several runs.
 # Usage: bench/console_cpu.sh [build]     (RUNS=3 PERIOD=30 by default; SHOTS=dir keeps a
 # screenshot of each busy console)
@@ -92,27 +93,25 @@ one_run() {
   xdotool mousemove 1020 760
   sleep 2
   [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/console-cpu-busy-$run.png"
-  local f0 f1 busy text preview
+  local f0 f1 busy text clock
   f0=$(grep -c '"kind":"display"' "$tmp/frames.jsonl" || true)
   busy=$(measure "$pid")
   f1=$(grep -c '"kind":"display"' "$tmp/frames.jsonl" || true)
   click 61 156  # STOP
-  click 44 58
+  click 44 58   # line 0, a PC Time line
+  xdotool mousemove 1020 760
+  sleep 2
+  clock=$(measure "$pid")
   click 108 103
   key Home Return  # line 0 becomes a Text line
   xdotool mousemove 1020 760
   sleep 2
   text=$(measure "$pid")
-  click 44 58
-  key Right Right  # line 2, a Test line
-  xdotool mousemove 1020 760
-  sleep 2
-  preview=$(measure "$pid")
   local per_update
-  per_update=$(awk -v p="$preview" -v t="$text" -v s="$period" 'BEGIN { printf "%.3f", (p - t) / 100 * s * 1000 / (s / 0.75) }')
-  printf 'run %d: busy %s %%  (%s frames/s)   stopped on Text %s %%   stopped on Test %s %%   => %s ms a preview update\n' \
-    "$run" "$busy" "$(awk -v n=$((f1 - f0)) -v s="$period" 'BEGIN { printf "%.1f", n / s }')" "$text" "$preview" "$per_update"
-  echo "$busy $text $preview $per_update" >>"$tmp/results"
+  per_update=$(awk -v c="$clock" -v t="$text" 'BEGIN { printf "%.3f", (c - t) / 100 * 1000 }')
+  printf 'run %d: busy %s %%  (%s frames/s)   stopped on Text %s %%   stopped on PC Time %s %%   => %s ms a preview update\n' \
+    "$run" "$busy" "$(awk -v n=$((f1 - f0)) -v s="$period" 'BEGIN { printf "%.1f", n / s }')" "$text" "$clock" "$per_update"
+  echo "$busy $text $clock $per_update" >>"$tmp/results"
   kill "$pid" "$vsb" 2>/dev/null || true
   wait "$pid" "$vsb" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
@@ -122,6 +121,6 @@ one_run() {
 
 echo "console CPU, percent of one core over $period s, $runs runs ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
 for run in $(seq "$runs"); do one_run "$run"; done
-printf 'median: busy %s %%   stopped on Text %s %%   stopped on Test %s %%   preview update %s ms\n' \
+printf 'median: busy %s %%   stopped on Text %s %%   stopped on PC Time %s %%   preview update %s ms\n' \
   "$(cut -d' ' -f1 "$tmp/results" | median)" "$(cut -d' ' -f2 "$tmp/results" | median)" \
   "$(cut -d' ' -f3 "$tmp/results" | median)" "$(cut -d' ' -f4 "$tmp/results" | median)"

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Starts the virtual scoreboard on Com 1 and the console beside it; closing the console ends both.
+# Starts the virtual scoreboard on Com N and the console beside it; closing the console ends both.
+# Usage: scripts/run.sh [build] [N]     (N = 1-24, the ports the console offers; default 1)
 set -euo pipefail
 build=${1:-build}
+port=${2:-1}
+if ! [[ "$port" =~ ^[0-9]{1,2}$ ]] || [ $((10#$port)) -lt 1 ] || [ $((10#$port)) -gt 24 ]; then
+  echo "run: the port must be a number 1-24 (the console offers Com 1 ... Com 24), not \"$port\"." >&2
+  exit 2
+fi
+port=$((10#$port))
 console="$build/console/scoreboard-console"
 board="$build/tools/virtual-scoreboard/virtual-scoreboard"
 for exe in "$console" "$board"; do
@@ -22,7 +29,15 @@ MSG
 fi
 
 log=$(mktemp)
-"$board" --port 1 2>"$log" &
+# Qt wants a private runtime folder; a session without one (a virtual X server, su) gets its own
+# rather than a warning from each program.
+runtime=
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$runtime"
+fi
+# The compact window at the left edge of the screen, beside the centred console.
+"$board" --port "$port" --compact 2>"$log" &
 board_pid=$!
 console_pid=
 stop_board() {
@@ -30,22 +45,24 @@ stop_board() {
   kill "$board_pid" 2>/dev/null || true
   wait "$board_pid" 2>/dev/null || true
   rm -f "$log"
+  [ -n "$runtime" ] && rm -rf "$runtime"
+  true
 }
 trap stop_board EXIT
 trap 'exit 130' INT TERM HUP
 
-# The board prints where Com1 leads once its link is in place.
+# The board prints where ComN leads once its link is in place.
 for _ in $(seq 100); do
   grep -q ' is /dev/' "$log" && break
   if ! kill -0 "$board_pid" 2>/dev/null; then
     cat "$log" >&2
-    echo "run: the virtual scoreboard did not start (is Com1 already linked to a device? see above)." >&2
+    echo "run: the virtual scoreboard did not start (is Com$port already linked to a device? see above)." >&2
     exit 1
   fi
   sleep 0.1
 done
 cat "$log" >&2
-echo "run: choose \"Com 1\" in the console's port selector to drive the virtual scoreboard." >&2
+echo "run: choose \"Com $port\" in the console's port selector to drive the virtual scoreboard." >&2
 # In the background, so that a signal reaches the trap at once.
 "$console" &
 console_pid=$!

@@ -6,8 +6,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "tools/virtual-scoreboard/FrameLog.h"
 #include "tools/virtual-scoreboard/LedFont.h"
@@ -15,10 +18,9 @@
 namespace scoreboard {
 namespace {
 
-constexpr int kPitch = 6;        // distance between dot centres, pixels
-constexpr int kDot = 5;          // dot diameter
-constexpr int kCharGap = 2;      // blank dot columns between characters
-constexpr int kMargin = 8;
+constexpr PanelGeometry kFullPanel{6, 5, 8};
+constexpr PanelGeometry kCompactPanel{3, 2, 4};
+constexpr int kCharGap = 2;  // blank dot columns between characters
 constexpr int kColumns = 8 * 5 + 7 * kCharGap;
 
 const char* LuminosityName(int luminosity) {
@@ -34,11 +36,14 @@ QString Grouped(std::uint64_t n) { return QLocale(QLocale::English).toString(sta
 
 }  // namespace
 
-LedPanel::LedPanel(QWidget* parent) : QWidget(parent) {
+LedPanel::LedPanel(PanelGeometry geometry, QWidget* parent) : QWidget(parent), mGeometry(geometry) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize LedPanel::sizeHint() const { return {kColumns * kPitch + 2 * kMargin, 7 * kPitch + 2 * kMargin}; }
+QSize LedPanel::sizeHint() const {
+  const PanelGeometry& g = mGeometry;
+  return {kColumns * g.pitch + 2 * g.margin, 7 * g.pitch + 2 * g.margin};
+}
 
 void LedPanel::Show(const std::string& text, int luminosity) {
   if (text == mText && luminosity == mLuminosity) return;
@@ -59,55 +64,68 @@ void LedPanel::paintEvent(QPaintEvent*) {
   // Three brightness levels; the brightest also glows.
   static const QColor kLit[4] = {QColor(0, 0, 0), QColor(150, 22, 14), QColor(210, 32, 20), QColor(255, 50, 32)};
   const QColor off(36, 11, 10);
-  const double inset = (kPitch - kDot) / 2.0;
+  const PanelGeometry& g = mGeometry;
+  const double inset = (g.pitch - g.dot) / 2.0;
   for (int ch = 0; ch < 8; ++ch) {
     const unsigned char c = ch < static_cast<int>(mText.size()) ? static_cast<unsigned char>(mText[ch]) : ' ';
-    const Glyph g = GlyphFor(c);
+    const Glyph glyph = GlyphFor(c);
     for (int col = 0; col < 5; ++col) {
-      const int x = kMargin + (ch * (5 + kCharGap) + col) * kPitch;
+      const int x = g.margin + (ch * (5 + kCharGap) + col) * g.pitch;
       for (int row = 0; row < 7; ++row) {
-        const int y = kMargin + row * kPitch;
-        const bool lit = mLuminosity > 0 && (g[col] >> row & 1);
-        const QRectF dot(x + inset, y + inset, kDot, kDot);
-        if (lit && mLuminosity == 3) {
+        const int y = g.margin + row * g.pitch;
+        const bool lit = mLuminosity > 0 && (glyph[col] >> row & 1);
+        const QRectF dot(x + inset, y + inset, g.dot, g.dot);
+        if (lit && mLuminosity == 3 && g.dot > 3) {
           p.setBrush(QColor(255, 60, 40, 70));
           p.drawEllipse(dot.adjusted(-1.5, -1.5, 1.5, 1.5));
         }
         p.setBrush(lit ? kLit[mLuminosity] : off);
-        p.drawEllipse(dot);
+        if (g.dot > 3)
+          p.drawEllipse(dot);
+        else
+          p.drawRect(dot);  // too small to round
       }
     }
   }
 }
 
-ScoreboardWindow::ScoreboardWindow(Session& session, int port, const std::string& link, const std::string& device)
-    : mSession(session) {
+ScoreboardWindow::ScoreboardWindow(Session& session, int port, const std::string& link, const std::string& device,
+                                   bool compact)
+    : mCompact(compact), mSession(session) {
   setWindowTitle(QString("Virtual scoreboard - Com%1").arg(port));
   auto* top = new QVBoxLayout(this);
+  if (compact) {
+    top->setContentsMargins(6, 6, 6, 6);
+    top->setSpacing(4);
+  }
 
-  auto* header = new QLabel(QString("<b>Com%1</b> &rarr; %2 &nbsp; (9600 baud, 8-N-1)<br><small>%3</small>")
-                                .arg(port)
-                                .arg(QString::fromStdString(device).toHtmlEscaped())
-                                .arg(QString::fromStdString(link).toHtmlEscaped()));
+  const QString where = QString("<b>Com%1</b> &rarr; %2").arg(port).arg(QString::fromStdString(device).toHtmlEscaped());
+  const QString linkText = QString::fromStdString(link).toHtmlEscaped();
+  auto* header = new QLabel(compact ? where + "<br><small>9600 baud, 8-N-1</small>"
+                                    : where + QString(" &nbsp; (9600 baud, 8-N-1)<br><small>%1</small>").arg(linkText));
+  if (compact) header->setToolTip(QString::fromStdString(link));
   header->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(header);
 
   auto* board = new QWidget;
   auto* grid = new QGridLayout(board);
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(6);
+  grid->setHorizontalSpacing(compact ? 6 : 12);
+  grid->setVerticalSpacing(compact ? 3 : 6);
+  if (compact) grid->setContentsMargins(0, 0, 0, 0);
   QFont lineFont = font();
-  lineFont.setPointSize(lineFont.pointSize() + 4);
+  if (!compact) lineFont.setPointSize(lineFont.pointSize() + 4);
   lineFont.setBold(true);
   const auto& displays = session.Bus().Displays();
   for (std::size_t i = 0; i < displays.size(); ++i) {
-    Row r{new QLabel, new LedPanel, new QLabel};
+    Row r{new QLabel, new LedPanel(compact ? kCompactPanel : kFullPanel), compact ? nullptr : new QLabel};
     r.line->setFont(lineFont);
     r.line->setMinimumWidth(r.line->fontMetrics().horizontalAdvance("Line 8") + 4);
-    r.info->setMinimumWidth(r.info->fontMetrics().horizontalAdvance("#32  Medium  9,999,999 frames"));
     grid->addWidget(r.line, static_cast<int>(i), 0);
     grid->addWidget(r.panel, static_cast<int>(i), 1);
-    grid->addWidget(r.info, static_cast<int>(i), 2);
+    if (r.info) {
+      r.info->setMinimumWidth(r.info->fontMetrics().horizontalAdvance("#32  Medium  9,999,999 frames"));
+      grid->addWidget(r.info, static_cast<int>(i), 2);
+    }
     mRows.push_back(r);
   }
   grid->setColumnStretch(3, 1);
@@ -134,10 +152,24 @@ ScoreboardWindow::ScoreboardWindow(Session& session, int port, const std::string
   mLast = new QLabel;
   QFont mono("DejaVu Sans Mono");
   mono.setStyleHint(QFont::Monospace);
+  if (compact) mono.setPointSize(std::max(6, font().pointSize() - 2));
   mLast->setFont(mono);
   mLast->setTextInteractionFlags(Qt::TextSelectableByMouse);
   for (QLabel* l : {mTotals, mUtilisation, mLast}) top->addWidget(l);
   Refresh();
+
+  if (compact) {
+    // At the left edge, halfway down: beside a console centred on the screen.
+    adjustSize();
+    const QRect area = screen()->availableGeometry();
+    move(area.left(), area.top() + std::max(0, (area.height() - height()) / 2));
+  }
+}
+
+bool ScoreboardWindow::FitsScreen() const {
+  const QSize size = sizeHint().expandedTo(minimumSizeHint());
+  const QSize area = screen()->availableGeometry().size();
+  return size.width() <= area.width() && size.height() <= area.height();
 }
 
 void ScoreboardWindow::Refresh() {
@@ -147,20 +179,27 @@ void ScoreboardWindow::Refresh() {
     const Display& d = displays[i];
     mRows[i].line->setText(QString("Line %1").arg(d.line));
     mRows[i].panel->Show(d.text, d.luminosity);
-    mRows[i].info->setText(QString("#%1  %2  %3 %4")
-                               .arg(i + 1)
-                               .arg(LuminosityName(d.luminosity))
-                               .arg(Grouped(d.frames))
-                               .arg(d.frames == 1 ? "frame" : "frames"));
+    const QString info = QString("#%1  %2  %3 %4")
+                             .arg(i + 1)
+                             .arg(LuminosityName(d.luminosity))
+                             .arg(Grouped(d.frames))
+                             .arg(d.frames == 1 ? "frame" : "frames");
+    if (mRows[i].info)
+      mRows[i].info->setText(info);
+    else
+      mRows[i].panel->setToolTip(info);
   }
-  mTotals->setText(QString("Frames %1    Bytes %2    Malformed %3    Waiting %4")
+  // The compact window puts the figures on more, shorter lines.
+  mTotals->setText(QString(mCompact ? "Frames %1    Bytes %2\nMalformed %3    Waiting %4"
+                                    : "Frames %1    Bytes %2    Malformed %3    Waiting %4")
                        .arg(Grouped(bus.FrameCount()))
                        .arg(Grouped(bus.ByteCount()))
                        .arg(Grouped(bus.MalformedCount()))
                        .arg(bus.PendingBytes()));
   LineMeter& meter = mSession.Meter();
   const double now = mSession.Now();
-  mUtilisation->setText(QString("Line use %1 % (last second)    peak %2 %    average %3 %   of 9600 baud")
+  mUtilisation->setText(QString(mCompact ? "Line use %1 %    peak %2 %\naverage %3 % of 9600 baud"
+                                         : "Line use %1 % (last second)    peak %2 %    average %3 %   of 9600 baud")
                             .arg(meter.Percent(now), 0, 'f', 1)
                             .arg(meter.PeakPercent(), 0, 'f', 1)
                             .arg(meter.AveragePercent(now), 0, 'f', 1));

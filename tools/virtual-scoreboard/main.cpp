@@ -57,8 +57,11 @@ int RunHeadless(os::PseudoTerminal& pty, scoreboard::Session& session, scoreboar
 }
 
 int RunWindow(QApplication& app, os::PseudoTerminal& pty, scoreboard::Session& session, int port,
-              const std::string& link) {
-  scoreboard::ScoreboardWindow window(session, port, link, pty.SlavePath());
+              const std::string& link, bool compact) {
+  auto window = std::make_unique<scoreboard::ScoreboardWindow>(session, port, link, pty.SlavePath(), compact);
+  // A screen too small for the full window gets the compact one.
+  if (!compact && !window->FitsScreen())
+    window = std::make_unique<scoreboard::ScoreboardWindow>(session, port, link, pty.SlavePath(), true);
   int rc = 0;
 
   QSocketNotifier input(pty.MasterFd(), QSocketNotifier::Read);
@@ -82,10 +85,10 @@ int RunWindow(QApplication& app, os::PseudoTerminal& pty, scoreboard::Session& s
   QObject::connect(&refresh, &QTimer::timeout, [&] {
     session.Tick();
     session.Pump(pty);  // in case the far end hung up and the notifier could not tell
-    window.Refresh();
+    window->Refresh();
   });
   refresh.start(100);
-  window.show();
+  window->show();
   const int result = app.exec();
   return rc != 0 ? rc : result;
 }
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
                  link.Path().c_str());
 
   const int rc = options.headless ? RunHeadless(pty, session, log)
-                                  : RunWindow(*app, pty, session, options.port, link.Path());
+                                  : RunWindow(*app, pty, session, options.port, link.Path(), options.compact);
   session.Pump(pty);  // what arrived just before the end still counts
   session.Finish();
   link.Remove();
