@@ -23,14 +23,7 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "console_cpu: $tool is missing" >&2; exit 1; }
 done
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../scripts/xsession.sh"
 
 # Nanoseconds the process's threads have run so far.
 cpu_ns() {
@@ -57,12 +50,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 one_run() {
   local run=$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-  local xvfb=$!
-  pids+=("$xvfb")
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$tmp/display")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  xsession_display 1024x768
+  local xvfb=$xsession_server
   export ORVANE_PORTS_DIR="$tmp/ports" XDG_RUNTIME_DIR="$tmp"
   rm -rf "$ORVANE_PORTS_DIR" "$tmp/frames.jsonl"
   mkdir -p "$ORVANE_PORTS_DIR"
@@ -116,7 +105,6 @@ one_run() {
   wait "$pid" "$vsb" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
-  rm -f "$tmp/display"
 }
 
 echo "console CPU, percent of one core over $period s, $runs runs ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -14,20 +14,9 @@ for tool in Xvfb xdotool valgrind callgrind_control callgrind_annotate; do
   command -v "$tool" >/dev/null || { echo "console_instructions: $tool is missing" >&2; exit 1; }
 done
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")" ORVANE_PORTS_DIR="$tmp" XDG_RUNTIME_DIR="$tmp"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/../scripts/xsession.sh"
+xsession_display 1024x768
+export ORVANE_PORTS_DIR="$tmp" XDG_RUNTIME_DIR="$tmp"
 valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$tmp/cg.%p" "$console" >/dev/null 2>&1 &
 pid=$!
 pids+=("$pid")

@@ -7,14 +7,7 @@
 set -euo pipefail
 run=$1 build=$2 close_window=$3 out=$4
 mkdir -p "$out"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/xsession.sh"
 fail() {
   echo "FAIL: $*" >&2
   import -window root "$out/run-failure.png" 2>/dev/null || true
@@ -30,14 +23,9 @@ done
 # One screen: run.sh on port $2, the windows measured, then the console closed.
 screen() {
   local size=$1 port=$2
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-  local xvfb=$!
-  pids+=("$xvfb")
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-  export DISPLAY=":$(cat "$tmp/display")"
-  rm -f "$tmp/display"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_RUNTIME_DIR
+  xsession_display "$size" || fail "$size: no X server"
+  local xvfb=$xsession_server
+  unset XDG_RUNTIME_DIR
   export ORVANE_PORTS_DIR="$tmp/ports"
   mkdir -p "$ORVANE_PORTS_DIR"
 

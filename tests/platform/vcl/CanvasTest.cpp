@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -270,80 +271,82 @@ void UseFont(TCanvas* c, const TextFont& f) {
   c->GetBrush()->SetStyle(bsClear);
 }
 
-// Each glyph of a string lies where the font's metrics put it: the string drawn at once gives the
-// same pixels as its characters drawn one by one at the widths of what precedes them.
-TEST(Canvas, GlyphsLieWhereTheMetricsPutThem) {
+// Calls check(font, phrase, a canvas measuring in that font) for every font and phrase.
+void ForEachFontAndPhrase(const std::function<void(const TextFont&, const std::string&, TCanvas&)>& check) {
   for (const TextFont& f : kTextFonts) {
     for (const std::string& s : kTextPhrases) {
       SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.height) + (f.bold ? " bold: " : ": ") + s);
       TCanvas measure;
       UseFont(&measure, f);
-      int sum = 0;
-      for (char ch : s) sum += measure.TextWidth(std::string(1, ch));
-      EXPECT_EQ(measure.TextWidth(s), sum);
-      const int w = measure.TextWidth(s) + 20, h = measure.TextHeight(s) + 4;
-      auto whole = Blank(w, h), apart = Blank(w, h);
-      UseFont(whole->GetCanvas(), f);
-      UseFont(apart->GetCanvas(), f);
-      whole->GetCanvas()->TextOut(2, 2, s);
-      for (std::size_t i = 0; i < s.size(); ++i)
-        apart->GetCanvas()->TextOut(2 + measure.TextWidth(s.substr(0, i)), 2, s.substr(i, 1));
-      int differing = 0;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          if (whole->GetCanvas()->GetPixel(x, y) != apart->GetCanvas()->GetPixel(x, y)) ++differing;
-      EXPECT_EQ(differing, 0);
+      check(f, s, measure);
     }
   }
+}
+
+// Each glyph of a string lies where the font's metrics put it: the string drawn at once gives the
+// same pixels as its characters drawn one by one at the widths of what precedes them.
+TEST(Canvas, GlyphsLieWhereTheMetricsPutThem) {
+  ForEachFontAndPhrase([](const TextFont& f, const std::string& s, TCanvas& measure) {
+    int sum = 0;
+    for (char ch : s) sum += measure.TextWidth(std::string(1, ch));
+    EXPECT_EQ(measure.TextWidth(s), sum);
+    const int w = measure.TextWidth(s) + 20, h = measure.TextHeight(s) + 4;
+    auto whole = Blank(w, h), apart = Blank(w, h);
+    UseFont(whole->GetCanvas(), f);
+    UseFont(apart->GetCanvas(), f);
+    whole->GetCanvas()->TextOut(2, 2, s);
+    for (std::size_t i = 0; i < s.size(); ++i)
+      apart->GetCanvas()->TextOut(2 + measure.TextWidth(s.substr(0, i)), 2, s.substr(i, 1));
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (whole->GetCanvas()->GetPixel(x, y) != apart->GetCanvas()->GetPixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+  });
 }
 
 // Words stay apart and letters together: the blank columns where a word space lies are more
 // than any run of blank columns between two letters of a word (from the forms' 11 pixels up).
 TEST(Canvas, AWordSpaceIsWiderThanAnyGapBetweenLetters) {
-  for (const TextFont& f : kTextFonts) {
-    for (const std::string& s : kTextPhrases) {
-      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.height) + (f.bold ? " bold: " : ": ") + s);
-      TCanvas measure;
-      UseFont(&measure, f);
-      const int w = measure.TextWidth(s) + 4, h = measure.TextHeight(s);
-      auto b = Blank(w, h);
-      UseFont(b->GetCanvas(), f);
-      b->GetCanvas()->TextOut(2, 0, s);
-      auto blank = [&](int x) {
-        for (int y = 0; y < h; ++y)
-          if (b->GetCanvas()->GetPixel(x, y) != clWhite) return false;
-        return true;
-      };
-      // The middle of each space's cell.
-      std::set<int> spaces;
-      for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] == ' ')
-          spaces.insert(2 + (measure.TextWidth(s.substr(0, i)) + measure.TextWidth(s.substr(0, i + 1))) / 2);
-      int narrowestWordGap = w, widestLetterGap = 0, wordGaps = 0;
-      int x = 0;
-      while (x < w && blank(x)) ++x;  // before the first glyph
-      while (x < w) {
-        while (x < w && !blank(x)) ++x;
-        const int from = x;
-        while (x < w && blank(x)) ++x;
-        if (x == w) break;  // after the last glyph
-        const bool word = spaces.lower_bound(from) != spaces.end() && *spaces.lower_bound(from) < x;
-        if (word) {
-          narrowestWordGap = std::min(narrowestWordGap, x - from);
-          ++wordGaps;
-        } else {
-          widestLetterGap = std::max(widestLetterGap, x - from);
-        }
-      }
-      EXPECT_EQ(wordGaps, static_cast<int>(spaces.size()));  // no space closed up
-      if (f.height <= -11) {
-        EXPECT_GT(narrowestWordGap, widestLetterGap);
+  ForEachFontAndPhrase([](const TextFont& f, const std::string& s, TCanvas& measure) {
+    const int w = measure.TextWidth(s) + 4, h = measure.TextHeight(s);
+    auto b = Blank(w, h);
+    UseFont(b->GetCanvas(), f);
+    b->GetCanvas()->TextOut(2, 0, s);
+    auto blank = [&](int x) {
+      for (int y = 0; y < h; ++y)
+        if (b->GetCanvas()->GetPixel(x, y) != clWhite) return false;
+      return true;
+    };
+    // The middle of each space's cell.
+    std::set<int> spaces;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (s[i] == ' ')
+        spaces.insert(2 + (measure.TextWidth(s.substr(0, i)) + measure.TextWidth(s.substr(0, i + 1))) / 2);
+    int narrowestWordGap = w, widestLetterGap = 0, wordGaps = 0;
+    int x = 0;
+    while (x < w && blank(x)) ++x;  // before the first glyph
+    while (x < w) {
+      while (x < w && !blank(x)) ++x;
+      const int from = x;
+      while (x < w && blank(x)) ++x;
+      if (x == w) break;  // after the last glyph
+      const bool word = spaces.lower_bound(from) != spaces.end() && *spaces.lower_bound(from) < x;
+      if (word) {
+        narrowestWordGap = std::min(narrowestWordGap, x - from);
+        ++wordGaps;
       } else {
-        // At 7 points a space is 3 pixels wide: a word gap may tie with a wide letter pair ("PC").
-        EXPECT_GE(narrowestWordGap, std::max(2, widestLetterGap));
+        widestLetterGap = std::max(widestLetterGap, x - from);
       }
     }
-  }
+    EXPECT_EQ(wordGaps, static_cast<int>(spaces.size()));  // no space closed up
+    if (f.height <= -11) {
+      EXPECT_GT(narrowestWordGap, widestLetterGap);
+    } else {
+      // At 7 points a space is 3 pixels wide: a word gap may tie with a wide letter pair ("PC").
+      EXPECT_GE(narrowestWordGap, std::max(2, widestLetterGap));
+    }
+  });
 }
 
 TEST(Fonts, SizesArePointsAt96Dpi) {

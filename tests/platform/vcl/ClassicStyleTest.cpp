@@ -35,6 +35,11 @@ class ClassicStyle : public ::testing::Test {
     c->SetBounds(10, 10, w, h);
     return c;
   }
+  TComboBox* Combo(TComboBoxStyle style) {
+    auto* c = Add<TComboBox>(80, 21);
+    c->SetStyle(style);
+    return c;
+  }
   std::unique_ptr<TForm> form;
 };
 
@@ -53,20 +58,8 @@ TEST_F(ClassicStyle, StockAndSelfPaintedControlsShareTheEdgesAndColours) {
       {"edit", [&] { return Add<TEdit>(80, 21); }, sunkenLeft, {kHi, kLight, kWindow}},
       {"memo", [&] { return Add<TMemo>(80, 40); }, sunkenLeft, {kHi, kLight, kWindow}},
       // The drop-down button is a raised face inside the field's sunken edge.
-      {"pick-only combo box",
-       [&] {
-         auto* c = Add<TComboBox>(80, 21);
-         c->SetStyle(csDropDownList);
-         return c;
-       },
-       sunkenLeft, {kHi, kLight, kDk, kSh, kFace}},
-      {"owner-drawn combo box",
-       [&] {
-         auto* c = Add<TComboBox>(80, 21);
-         c->SetStyle(csOwnerDrawFixed);
-         return c;
-       },
-       sunkenLeft, {kHi, kLight, kDk, kSh, kFace}},
+      {"pick-only combo box", [&] { return Combo(csDropDownList); }, sunkenLeft, {kHi, kLight, kDk, kSh, kFace}},
+      {"owner-drawn combo box", [&] { return Combo(csOwnerDrawFixed); }, sunkenLeft, {kHi, kLight, kDk, kSh, kFace}},
       {"button", [&] { return Add<TButton>(75, 25); }, raisedLeft, raisedRight},
       {"glyph button", [&] { return Add<TBitBtn>(75, 25); }, raisedLeft, raisedRight},
       {"speed button", [&] { return Add<TSpeedButton>(23, 22); }, raisedLeft, raisedRight},
