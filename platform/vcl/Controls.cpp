@@ -1480,6 +1480,17 @@ void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width) {
           Width);
 }
 
+int WindowFrameWidth(bool Ctl3D) { return Ctl3D ? 2 : 1; }
+
+void DrawWindowFrame(TCanvas* Canvas, TRect& Rect, bool Ctl3D) {
+  if (Ctl3D) {
+    Frame3D(Canvas, Rect, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(Canvas, Rect, cl3DDkShadow, cl3DLight, 1);
+  } else {
+    Frame3D(Canvas, Rect, clWindowFrame, clWindowFrame, 1);
+  }
+}
+
 std::string StripHotkey(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

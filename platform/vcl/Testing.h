@@ -55,6 +55,18 @@ void MouseDown(TControl* control, int x, int y, TMouseButton button = mbLeft, TS
 void MouseUp(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseMove(TControl* control, int x, int y);
 
+// Turns the mouse wheel over the control's centre by `notches` (positive: away from the user).
+void Wheel(TControl* control, int notches, TShiftState shift = {});
+
+// A scroll bar of a control that has its own (a grid's), as the user sees it.
+struct ScrollBarState {
+  bool Shown = false;
+  int Min = 0, Max = 0, Page = 0, Position = 0;
+};
+ScrollBarState ScrollBarOf(TControl* control, bool vertical);
+// Drags that bar's thumb to `position`; with `release` the button comes up at the end.
+void DragScrollThumb(TControl* control, bool vertical, int position, bool release = true);
+
 // Opens a combo box's drop-down list with a click on the control, then clicks item `index` of the
 // list.
 void PickFromDropDown(TControl* combo, int index);
