@@ -4,6 +4,7 @@
 #include "Common/Kacomponents/KaCheckBox.h"
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
+#include "Common/Kacomponents/KaDrawGrid.h"
 #include "Common/Kacomponents/KaEditAlpha.h"
 #include "Common/Kacomponents/KaEditDate.h"
 #include "Common/Kacomponents/KaEditNum.h"
@@ -11,6 +12,7 @@
 #include "Common/Kacomponents/KaGroupBox.h"
 #include "Common/Kacomponents/KaLabel.h"
 #include "Common/Kacomponents/KaMemo.h"
+#include "Common/Kacomponents/KaStringGrid.h"
 
 namespace Kacomponents {
 
@@ -27,6 +29,8 @@ void RegisterClasses() {
       TKaEditDate::StaticClass(),
       TKaGroupBox::StaticClass(),
       TKaButton::StaticClass(),
+      TKaDrawGrid::StaticClass(),
+      TKaStringGrid::StaticClass(),
   });
 }
 
