@@ -72,21 +72,30 @@ namespace {
 constexpr int kTextMargin = 4;
 
 // Paints R row by row, row y in (1 - w) * from + w * to (per channel, truncated), w = weight(t)
-// with t running from 0 on the top row to 1 on the bottom one (1 for a single row). Uses the pen.
+// with t running from 0 on the top row to 1 on the bottom one (1 for a single row). Rows of one
+// colour in a row (the plain middle) go in one fill; the brush keeps its colour.
 template <class Weight>
 void ShadeRows(TCanvas* canvas, const TRect& R, TColor from, TColor to, Weight weight) {
   const std::int32_t c = ColorToRGB(from), d = ColorToRGB(to);
   const int rows = R.Bottom - R.Top - 1;
-  for (int y = R.Top; y < R.Bottom; ++y) {
+  auto colourOf = [&](int y) {
     const double t = rows <= 0 ? 1.0 : static_cast<double>(y - R.Top) / rows;
     const double w = weight(t);
     auto mix = [w](int a, int b) { return static_cast<int>((1 - w) * a + w * b); };
-    canvas->GetPen()->SetColor(static_cast<TColor>(RGB(mix(GetRValue(c), GetRValue(d)),
-                                                       mix(GetGValue(c), GetGValue(d)),
-                                                       mix(GetBValue(c), GetBValue(d)))));
-    canvas->MoveTo(R.Left, y);
-    canvas->LineTo(R.Right, y);
+    return static_cast<TColor>(RGB(mix(GetRValue(c), GetRValue(d)), mix(GetGValue(c), GetGValue(d)),
+                                   mix(GetBValue(c), GetBValue(d))));
+  };
+  TBrush* brush = canvas->GetBrush();
+  const TColor kept = brush->GetColor();
+  for (int y = R.Top; y < R.Bottom;) {
+    const TColor colour = colourOf(y);
+    int end = y + 1;
+    while (end < R.Bottom && colourOf(end) == colour) ++end;
+    brush->SetColor(colour);
+    canvas->FillRect(TRect{R.Left, y, R.Right, end});
+    y = end;
   }
+  brush->SetColor(kept);
 }
 
 // Each channel 25 darker, floored at 0.
