@@ -1,6 +1,8 @@
 // The grid's state: properties, current cell and selection, scrolling, scroll bars, form files.
 #include "platform/vcl/Grids.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
@@ -54,6 +56,12 @@ TCustomGrid::TCustomGrid(TComponent* AOwner)
     auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, Widget());
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setTracking(false);
+    // The bars keep the system colours, not the grid's (a white thumb on a white grid).
+    QPalette system = QApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      for (int role = 0; role < QPalette::NColorRoles; ++role)
+        system.setColor(group, QPalette::ColorRole(role), system.color(group, QPalette::ColorRole(role)));
+    bar->setPalette(system);
     bar->hide();
     QObject::connect(bar, &QScrollBar::valueChanged, bar,
                      [this, vertical](int value) { ScrollBarMoved(vertical, value); });
@@ -153,8 +161,11 @@ void TCustomGrid::DefineProperties(TFiler& filer) {
           for (std::size_t i = 0; i < values.size(); ++i) (this->*set)(static_cast<int>(i), values[i]);
         },
         [&axis] {
+          // Up to the last size that differs from the default: the others read back as defaults.
+          int last = axis.Count() - 1;
+          while (last >= 0 && axis.Size(last) == axis.DefaultSize()) --last;
           std::vector<int> values;
-          for (int i = 0; i < axis.Count(); ++i) values.push_back(axis.Size(i));
+          for (int i = 0; i <= last; ++i) values.push_back(axis.Size(i));
           return values;
         },
         axis.HasCustomSizes());

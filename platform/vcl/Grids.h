@@ -45,8 +45,8 @@
 //
 // Bad values (negative counts or sizes, a fixed count not below the count, a column or row index
 // outside the grid) throw EInvalidGridOperation and change nothing. In a form file, counts and
-// fixed counts may come in any order; ColWidths / RowHeights are stored as lists of integers when
-// some size differs from the default.
+// fixed counts may come in any order; ColWidths / RowHeights are stored as lists of integers up to
+// the last size that differs from the default (the sizes after a shorter list keep the default).
 #include <vector>
 
 #include "platform/vcl/Controls.h"

@@ -19,7 +19,7 @@ TEST(KaGallery, FormFileLoadsEveryControlOfThePack) {
   for (int i = 0; i < form.GetComponentCount(); ++i) classes.insert(form.GetComponent(i)->ClassName());
   for (const char* c : {"TKaEditAlpha", "TKaEditNum", "TKaComboBox", "TKaComboBoxText", "TKaMemo",
                         "TKaButton", "TKaCheckBox", "TKaLabel", "TKaEditTime", "TKaEditDate",
-                        "TKaGroupBox"})
+                        "TKaGroupBox", "TKaDrawGrid", "TKaStringGrid"})
     EXPECT_EQ(classes.count(c), 1u) << c;
   vcl::testing::ShowAndActivate(&form);
   EXPECT_TRUE(form.Showing());

@@ -3,7 +3,7 @@ object GalleryForm: TGalleryForm
   Top = 0
   BorderStyle = bsSingle
   Caption = 'Orvane control pack'
-  ClientHeight = 318
+  ClientHeight = 676
   ClientWidth = 520
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -183,5 +183,60 @@ object GalleryForm: TGalleryForm
       Top = 66
       Caption = 'Labels are transparent: the group box shows through.'
     end
+  end
+  object Grids: TKaGroupBox
+    Left = 8
+    Top = 318
+    Width = 504
+    Height = 350
+    Caption = 'Grids'
+    TabOrder = 3
+    object Table: TKaStringGrid
+      Left = 12
+      Top = 22
+      Width = 480
+      Height = 220
+      ColCount = 9
+      DefaultRowHeight = 48
+      RowCount = 10001
+      TabOrder = 0
+      ImageList = Flags
+      ColWidths = (
+        40
+        64
+        36
+        62
+        32
+        60
+        64
+        52
+        52)
+      RowHeights = (
+        24)
+    end
+    object Board: TKaDrawGrid
+      Left = 12
+      Top = 250
+      Width = 346
+      Height = 88
+      ColCount = 6
+      DefaultColWidth = 56
+      DefaultRowHeight = 20
+      RowCount = 4
+      TabOrder = 1
+    end
+    object GridNote: TKaLabel
+      Left = 370
+      Top = 252
+      Width = 122
+      Height = 80
+      WordWrap = True
+      AutoSize = False
+      Caption = 'The table asks for each of its 10,000 rows as it comes into view.'
+    end
+  end
+  object Flags: TImageList
+    Height = 24
+    Width = 24
   end
 end

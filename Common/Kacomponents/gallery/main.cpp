@@ -1,9 +1,15 @@
 // ka-gallery: the controls of the pack on one form, read from Gallery.dfm.
+#include <cstdio>
+#include <string>
+
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
+#include "Common/Kacomponents/KaDrawGrid.h"
+#include "Common/Kacomponents/KaStringGrid.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "Gallery.dfm.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ImgList.h"
 
 class TGalleryForm : public TForm {
   VCL_CLASS(TGalleryForm, TForm)
@@ -11,6 +17,9 @@ class TGalleryForm : public TForm {
   explicit TGalleryForm(TComponent* owner) : TForm(owner) {
     VCL_FIELD(Luminosity);
     VCL_FIELD(Names);
+    VCL_FIELD(Table);
+    VCL_FIELD(Board);
+    VCL_FIELD(Flags);
     InitForm(Gallery_dfm);
     // A form file holds no items: a program fills the lists.
     Luminosity->SetItem(1, "Low");
@@ -18,10 +27,105 @@ class TGalleryForm : public TForm {
     Luminosity->SetItem(3, "High");
     Luminosity->SetValue(3);
     for (const char* name : {"Albatros", "Kestrel", "Osprey"}) Names->GetItems()->Add(name);
+    SetUpGrids();
   }
 
   TKaComboBox* Luminosity = nullptr;
   TKaComboBoxText* Names = nullptr;
+
+  // --- grids: a results table of 10,000 rows supplied on demand, and a plain draw grid ---------
+
+  TKaStringGrid* Table = nullptr;
+  TKaDrawGrid* Board = nullptr;
+  TImageList* Flags = nullptr;
+
+  void SetUpGrids() {
+    // Three flags, drawn here: vertical, horizontal and vertical stripes.
+    const TColor stripes[3][3] = {{clBlue, clWhite, clRed}, {clBlack, clRed, clYellow}, {clGreen, clWhite, clFuchsia}};
+    for (int f = 0; f < 3; ++f) {
+      TBitmap flag;
+      flag.SetSize(24, 24);
+      TCanvas* c = flag.GetCanvas();
+      for (int i = 0; i < 3; ++i) {
+        c->GetBrush()->SetColor(stripes[f][i]);
+        c->FillRect(f == 1 ? TRect{0, 8 * i, 24, 8 * i + 8} : TRect{8 * i, 0, 8 * i + 8, 24});
+      }
+      Flags->Add(&flag);
+    }
+    const TKaGridColType types[] = {gctRight, gctLeft,  gctCenter,     gctRight,     gctImage,
+                                    gctLines, gctLinesImage, gctImageLeft, gctImageAbove};
+    for (int col = 1; col <= 9; ++col) Table->SetColType(col, types[col - 1]);
+    Table->OnGetCellTitle = MakeEvent(this, &TGalleryForm::TableGetCellTitle);
+    Table->OnGetCell = MakeEvent(this, &TGalleryForm::TableGetCell);
+    Table->OnDrawCell = MakeEvent(this, &TGalleryForm::TableDrawCell);
+    Board->OnDrawCell = MakeEvent(this, &TGalleryForm::BoardDrawCell);
+  }
+
+  void TableGetCellTitle(TObject*, int ACol, int, std::string& AText, TKaGridColType& AType) {
+    static const char* titles[] = {"#", "Name", "Lane", "Time", "Flag", "Heat", "Best", "Points", "Team"};
+    if (ACol >= 1 && ACol <= 9) AText = titles[ACol - 1];
+    AType = gctCenter;
+  }
+
+  // Row ARow of the results, made up from its number when it comes into view.
+  void TableGetCell(TObject*, int ACol, int ARow, std::string& AText, TKaGridColType&) {
+    static const char* names[] = {"Albatros", "Kestrel", "Osprey", "Heron", "Swift", "Plover", "Tern"};
+    static const char* teams[] = {"Blue", "Gold", "Green"};
+    const int flag = ARow % 3;
+    char time[16];
+    std::snprintf(time, sizeof time, "%d.%02d", 9 + ARow * 7 % 4, ARow * 37 % 100);
+    switch (ACol) {
+      case 1: AText = std::to_string(ARow); break;
+      case 2: AText = names[ARow % 7]; break;
+      case 3: AText = std::to_string(ARow % 8 + 1); break;
+      case 4:
+        AText = time;
+        // A record in green, a false start in red.
+        if (ARow % 4 == 1) Table->DrawSquare(clLime, 8);
+        if (ARow % 9 == 2) Table->DrawSquare(clRed, 6);
+        break;
+      case 5: AText = std::to_string(flag); break;
+      case 6: AText = "Heat " + std::to_string(ARow % 6 + 1) + "\r\nRound " + std::to_string(ARow % 3 + 1); break;
+      case 7: AText = std::string("Best\r\n") + time + "+BITMAP" + std::to_string(flag); break;
+      case 8: AText = std::to_string(ARow * 13 % 90 + 10) + "+BITMAP" + std::to_string(flag); break;
+      case 9: AText = std::string(teams[flag]) + "+BITMAP" + std::to_string(flag); break;
+      default: break;
+    }
+  }
+
+  void TableDrawCell(TObject*, int ACol, int ARow, const TRect& ARect, TGridDrawState) {
+    TCanvas* c = Table->GetCanvas();
+    // Every fifth name on a pale background; the grid writes the name over it.
+    if (ACol == 2 && ARow % 5 == 0 && c->GetBrush()->GetColor() == Table->GetColor())
+      c->GetBrush()->SetColor(clInfoBk);
+    // No flag for every seventh row: a cross drawn here, and nothing more of the cell.
+    if (ACol == 5 && ARow % 7 == 0) {
+      c->GetBrush()->SetColor(clBtnFace);
+      c->FillRect(ARect);
+      c->GetPen()->SetColor(clGray);
+      c->MoveTo(ARect.Left + 8, ARect.Top + 16);
+      c->LineTo(ARect.Right - 8, ARect.Bottom - 16);
+      c->MoveTo(ARect.Right - 9, ARect.Top + 16);
+      c->LineTo(ARect.Left + 7, ARect.Bottom - 16);
+      Table->StopDrawingCell();
+    }
+  }
+
+  // The draw grid paints nothing itself: each cell shows its user column and row.
+  void BoardDrawCell(TObject*, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+    TCanvas* c = Board->GetCanvas();
+    const bool title = ARow < 1 || ACol == 1;
+    if (title)
+      c->GetBrush()->SetColor(clBtnFace);
+    else if (AState.Contains(gdSelected))
+      c->GetBrush()->SetColor(clHighlight);
+    else
+      c->GetBrush()->SetColor(static_cast<TColor>(RGB(255 - 20 * ACol, 240, 200 + 15 * ARow)));
+    c->GetFont()->SetColor(AState.Contains(gdSelected) && !title ? clHighlightText : clWindowText);
+    std::string text = title ? (ARow < 1 ? "Col " + std::to_string(ACol) : "Row " + std::to_string(ARow))
+                             : std::to_string(ACol) + ", " + std::to_string(ARow);
+    c->TextRect(ARect, ARect.Left + 4, ARect.Top + 3, text);
+  }
 };
 
 VCL_IMPLEMENT_CLASS(TGalleryForm) {}

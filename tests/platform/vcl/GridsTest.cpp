@@ -473,7 +473,7 @@ TEST_F(GridsTest, FormFilesStoreWhatDiffersFromTheDefaults) {
   EXPECT_NE(text.find("ColCount = 3\n"), std::string::npos) << text;
   EXPECT_NE(text.find("FixedRows = 0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Options = [goVertLine, goRowSelect]\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("ColWidths = (\n      64\n      30\n      64)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("ColWidths = (\n      64\n      30)\n"), std::string::npos) << text;
   for (const char* absent : {"RowCount", "FixedCols", "DefaultColWidth", "RowHeights", "VisibleRowCount"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 
@@ -486,6 +486,17 @@ TEST_F(GridsTest, FormFilesStoreWhatDiffersFromTheDefaults) {
   EXPECT_EQ(read->GetOptions(), (TGridOptions{goVertLine, goRowSelect}));
   EXPECT_EQ(read->GetColWidths(1), 30);
   EXPECT_EQ(read->GetColWidths(2), 64);
+
+  // A million rows with a taller title row store one height.
+  grid->SetRowCount(1000000);
+  grid->SetRowHeights(0, 30);
+  const std::string big = vcl::WriteComponent(form.get());
+  EXPECT_NE(big.find("RowHeights = (\n      30)\n"), std::string::npos);
+  TForm bigCopy(nullptr);
+  vcl::ReadRootComponent(&bigCopy, big);
+  auto* readBig = dynamic_cast<TDrawGrid*>(bigCopy.FindComponent("Grid"));
+  EXPECT_EQ(readBig->GetRowHeights(0), 30);
+  EXPECT_EQ(readBig->GetRowHeights(999999), 24);
 }
 
 TEST_F(GridsTest, FormFilesMayGiveCountsAndFixedCountsInAnyOrder) {
