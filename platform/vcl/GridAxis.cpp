@@ -20,41 +20,30 @@ namespace {
 std::string Pair(const char* name, int value) { return std::string(name) + " (" + std::to_string(value) + ")"; }
 }  // namespace
 
-void GridAxis::SetCount(int n) {
+void GridAxis::SetCount(int n, bool loading) {
+  if (loading && n >= 0 && n <= fixed_) {
+    waitingCount_ = n;
+    return;
+  }
   if (n < 0) Fail(std::string(names_.Count) + " cannot be negative (" + std::to_string(n) + ")");
   if (n <= fixed_) Fail(Pair(names_.Count, n) + " must be greater than " + Pair(names_.Fixed, fixed_));
   count_ = n;
   if (!sizes_.empty()) sizes_.resize(static_cast<std::size_t>(n), defaultSize_);
-  Clamp();
-}
-
-void GridAxis::SetFixed(int n) {
-  if (n < 0) Fail(std::string(names_.Fixed) + " cannot be negative (" + std::to_string(n) + ")");
-  if (n >= count_) Fail(Pair(names_.Fixed, n) + " must be less than " + Pair(names_.Count, count_));
-  fixed_ = n;
-  Clamp();
-}
-
-void GridAxis::SetCountLoading(int n) {
-  if (n >= 0 && n <= fixed_) {
-    waitingCount_ = n;
-    return;
-  }
-  SetCount(n);
   waitingCount_ = -1;
-  if (waitingFixed_ >= 0 && waitingFixed_ < count_) {
-    fixed_ = std::exchange(waitingFixed_, -1);
-    Clamp();
-  }
+  if (waitingFixed_ >= 0 && waitingFixed_ < count_) fixed_ = std::exchange(waitingFixed_, -1);
+  Clamp();
 }
 
-void GridAxis::SetFixedLoading(int n) {
-  if (n >= count_) {
+void GridAxis::SetFixed(int n, bool loading) {
+  if (loading && n >= count_) {
     waitingFixed_ = n;
     return;
   }
-  SetFixed(n);
+  if (n < 0) Fail(std::string(names_.Fixed) + " cannot be negative (" + std::to_string(n) + ")");
+  if (n >= count_) Fail(Pair(names_.Fixed, n) + " must be less than " + Pair(names_.Count, count_));
+  fixed_ = n;
   waitingFixed_ = -1;
+  Clamp();
   if (waitingCount_ > fixed_) SetCount(std::exchange(waitingCount_, -1));
 }
 

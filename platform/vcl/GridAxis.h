@@ -39,15 +39,13 @@ class GridAxis {
 
   int Count() const { return count_; }
   // Throws unless Fixed < n.
-  void SetCount(int n);
+  void SetCount(int n, bool loading = false);
   int Fixed() const { return fixed_; }
   // Throws unless 0 <= n < Count.
-  void SetFixed(int n);
-  // While a form file loads, count and fixed count arrive one after the other in any order: an
-  // assignment that does not fit the other value yet waits for it, and EndLoad throws if one is
-  // still waiting.
-  void SetCountLoading(int n);
-  void SetFixedLoading(int n);
+  void SetFixed(int n, bool loading = false);
+  // While a form file loads (`loading`), count and fixed count arrive one after the other in any
+  // order: an assignment that does not fit the other value yet waits for it, and EndLoad throws if
+  // one is still waiting.
   void EndLoad();
 
   int DefaultSize() const { return defaultSize_; }

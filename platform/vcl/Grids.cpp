@@ -76,34 +76,22 @@ TCustomGrid::~TCustomGrid() { BeginDestroy(); }
 // --- sizes ---------------------------------------------------------------------------------------
 
 void TCustomGrid::SetColCount(int v) {
-  if (IsLoading())
-    cols_.SetCountLoading(v);
-  else
-    cols_.SetCount(v);
+  cols_.SetCount(v, IsLoading());
   CountsChanged();
 }
 
 void TCustomGrid::SetRowCount(int v) {
-  if (IsLoading())
-    rows_.SetCountLoading(v);
-  else
-    rows_.SetCount(v);
+  rows_.SetCount(v, IsLoading());
   CountsChanged();
 }
 
 void TCustomGrid::SetFixedCols(int v) {
-  if (IsLoading())
-    cols_.SetFixedLoading(v);
-  else
-    cols_.SetFixed(v);
+  cols_.SetFixed(v, IsLoading());
   CountsChanged();
 }
 
 void TCustomGrid::SetFixedRows(int v) {
-  if (IsLoading())
-    rows_.SetFixedLoading(v);
-  else
-    rows_.SetFixed(v);
+  rows_.SetFixed(v, IsLoading());
   CountsChanged();
 }
 

@@ -14,22 +14,18 @@ namespace {
 
 using vcl::testing::ProcessEvents;
 
-class KaDrawGridTest : public ::testing::Test {
+class KaDrawGridTest : public KaFormTest<TKaDrawGrid> {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm>(nullptr);
+    KaFormTest::SetUp();
     form->SetBounds(0, 0, 500, 400);
-    other = new TEdit(form.get());
-    other->SetParent(form.get());
     other->SetTop(350);
-    grid = new TKaDrawGrid(form.get());
-    grid->SetParent(form.get());
+    grid = control;
     grid->SetBounds(10, 20, 340, 140);  // five columns of 65 and five rows of 25 show
     grid->OnClickCell = [this](TObject*, int c, int r) { log.push_back("cell " + Pair(c, r)); };
     grid->OnDblClickCell = [this](TObject*, int c, int r) { log.push_back("dblcell " + Pair(c, r)); };
     grid->OnClickTitle = [this](TObject*, int c) { log.push_back("title " + std::to_string(c)); };
     grid->OnDblClickTitle = [this](TObject*, int c) { log.push_back("dbltitle " + std::to_string(c)); };
-    vcl::testing::ShowAndActivate(form.get());
     ProcessEvents();
   }
   static std::string Pair(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
@@ -43,8 +39,6 @@ class KaDrawGridTest : public ::testing::Test {
   }
   std::vector<std::string> Take() { return std::exchange(log, {}); }
 
-  std::unique_ptr<TForm> form;
-  TEdit* other = nullptr;
   TKaDrawGrid* grid = nullptr;
   std::vector<std::string> log;
 };

@@ -45,22 +45,17 @@ Box InkIn(TBitmap* bmp, const TRect& area, TColor background) {
 
 constexpr TColor RGBOf(int r, int g, int b) { return static_cast<TColor>(RGB(r, g, b)); }
 
-class KaStringGridTest : public ::testing::Test {
+class KaStringGridTest : public KaFormTest<TKaStringGrid> {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm>(nullptr);
+    KaFormTest::SetUp();
     form->SetBounds(0, 0, 700, 500);
-    other = new TEdit(form.get());
-    other->SetParent(form.get());
     other->SetTop(460);
-    grid = new TKaStringGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetName("Grid");
+    grid = control;
     Layout(100, 30, 4, 4);
     grid->OnGetCell = [this](TObject*, int c, int r, std::string& text, TKaGridColType& type) {
       if (content) content(c, r, text, type);
     };
-    vcl::testing::ShowAndActivate(form.get());
   }
   // Columns colWidth wide and rows rowHeight high, all of them in view (no grid lines: each cell
   // draws its own).
@@ -114,8 +109,6 @@ class KaStringGridTest : public ::testing::Test {
     return list;
   }
 
-  std::unique_ptr<TForm> form;
-  TEdit* other = nullptr;
   TKaStringGrid* grid = nullptr;
   std::function<void(int, int, std::string&, TKaGridColType&)> content;
   std::unique_ptr<TBitmap> shot;
@@ -461,7 +454,7 @@ TEST_F(KaStringGridTest, FormFilesKeepTheLookAndTheImageList) {
     EXPECT_EQ(text.find(left), std::string::npos) << left;
   TForm copy(nullptr);
   vcl::ReadRootComponent(&copy, text);
-  auto* read = dynamic_cast<TKaStringGrid*>(copy.FindComponent("Grid"));
+  auto* read = dynamic_cast<TKaStringGrid*>(copy.FindComponent("Control"));
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->GetFixedFlat());
   EXPECT_EQ(read->GetLinesColor(), clRed);

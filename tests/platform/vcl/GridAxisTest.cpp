@@ -136,25 +136,25 @@ TEST(GridAxis, BadValuesThrowAndChangeNothing) {
 // A form file may give the fixed count before the count or the other way round.
 TEST(GridAxis, WhileLoadingCountAndFixedCountWaitForEachOther) {
   GridAxis fixedFirst = Columns(200);
-  fixedFirst.SetFixedLoading(7);
-  fixedFirst.SetCountLoading(10);
+  fixedFirst.SetFixed(7, true);
+  fixedFirst.SetCount(10, true);
   fixedFirst.EndLoad();
   EXPECT_EQ(fixedFirst.Count(), 10);
   EXPECT_EQ(fixedFirst.Fixed(), 7);
 
   GridAxis countFirst = Columns(200);
-  countFirst.SetCountLoading(1);
-  countFirst.SetFixedLoading(0);
+  countFirst.SetCount(1, true);
+  countFirst.SetFixed(0, true);
   countFirst.EndLoad();
   EXPECT_EQ(countFirst.Count(), 1);
   EXPECT_EQ(countFirst.Fixed(), 0);
 
   GridAxis unmatched = Columns(200);
-  unmatched.SetFixedLoading(7);
+  unmatched.SetFixed(7, true);
   EXPECT_EQ(unmatched.Fixed(), 1);
   EXPECT_THROW(unmatched.EndLoad(), EInvalidGridOperation);
   EXPECT_EQ(unmatched.Fixed(), 1);
-  EXPECT_THROW(unmatched.SetCountLoading(-3), EInvalidGridOperation);
+  EXPECT_THROW(unmatched.SetCount(-3, true), EInvalidGridOperation);
 }
 
 // Every query walks the cells that show, so a million rows answer like five.
