@@ -10,18 +10,7 @@ namespace {
 
 using vcl::testing::DialogHandler;
 
-// Counts its paints.
-class TCountedFont : public TKaEditFont {
- public:
-  using TKaEditFont::TKaEditFont;
-  int paints = 0;
-
- protected:
-  void Paint() override {
-    ++paints;
-    TKaEditFont::Paint();
-  }
-};
+using TCountedFont = TPaintCounter<TKaEditFont>;
 
 class KaEditFontTest : public ::testing::Test {
  protected:

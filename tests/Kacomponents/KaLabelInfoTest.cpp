@@ -11,18 +11,7 @@ namespace {
 
 using vcl::testing::Render;
 
-// Counts its paints.
-class TCountedLabel : public TKaLabelInfo {
- public:
-  using TKaLabelInfo::TKaLabelInfo;
-  int paints = 0;
-
- protected:
-  void Paint() override {
-    ++paints;
-    TKaLabelInfo::Paint();
-  }
-};
+using TCountedLabel = TPaintCounter<TKaLabelInfo>;
 
 // A canvas measuring in the font a style draws its caption with.
 std::unique_ptr<TCanvas> Measure(int size, TFontStyles style) {

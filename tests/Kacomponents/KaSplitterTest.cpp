@@ -111,7 +111,16 @@ TEST_F(KaSplitterTest, TheFirstControlTakesWhatThePointerMovedAwayFromIt) {
   }
 }
 
-TEST_F(KaSplitterTest, OnlyALeftPressOnAnAlignedBarDrags) {
+TEST_F(KaSplitterTest, OnlyALeftPressOnAnAlignedBarDragsAndThePanelsMouseEventsStaySilent) {
+  Build(alLeft, 200);
+  int panelEvents = 0;
+  splitter->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++panelEvents; };
+  splitter->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++panelEvents; };
+  splitter->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++panelEvents; };
+  Drag(2, 32);
+  EXPECT_EQ(first->GetWidth(), 230);
+  EXPECT_EQ(panelEvents, 0);
+
   Build(alLeft, 200);
   Drag(2, 32, mbRight);
   EXPECT_EQ(first->GetWidth(), 200);

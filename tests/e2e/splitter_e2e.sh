@@ -6,27 +6,8 @@
 set -euo pipefail
 probe=$1 out=$2
 mkdir -p "$out"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/splitter-failure.png" 2>/dev/null || true
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(cat "$tmp/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$tmp"
+failure_shot=splitter-failure.png
+. "$(dirname "$0")/xserver.sh"
 
 # drag ALIGN DX DY EXPECTED-SIZE: presses on the bar's centre, moves by (DX, DY) in 8 steps,
 # releases, and checks the first panel's size and that the bar's centre moved by (DX, DY).
