@@ -26,6 +26,7 @@
 #include "Common/Kalib/Kalibtime.h"
 #include "bench/EngineSetup.h"
 #include "console/LineTable.h"
+#include "console/PortWatch.h"
 #include "tests/support/PseudoTerminal.h"
 
 namespace {
@@ -135,8 +136,13 @@ class Console {
     KasetTimeSeparators("::.");
     std::srand(1);
     bench::Configure(table, view, lines, 0);
-    serial.Configure(kPort, 9600, 8, 0, 0, 1000, 1000);  // as the window configures it
     serial.versionOf = [this](int line) { return Observe(line); };
+  }
+
+  // What choosing the port in the window does.
+  bool Open() {
+    watch.Choose(kPort);
+    return serial.IsOpen();
   }
 
   struct Change {
@@ -150,7 +156,7 @@ class Console {
     for (int k = 1; k <= static_cast<int>(seconds * 20); ++k) {
       std::this_thread::sleep_until(t0 + k * kTick);
       tickTime = Now();
-      if (beforeTick) beforeTick();
+      watch.Poll();  // as the window's timer does before the tick
       table.TimerTimer();
       for (int n = 0; n < LineCount; ++n) Observe(n);
       if (each) each(tickTime);
@@ -170,7 +176,7 @@ class Console {
   RecordingSerial serial;
   TLineTable table;
   bench::BenchView view{table};
-  std::function<void()> beforeTick;  // what the window does on its timer besides the tick
+  TPortWatch watch{serial, table};
   double tickTime = 0;
   std::string lastText[LineCount];
   std::vector<Change> changes[LineCount];
@@ -216,13 +222,13 @@ void PlayLoad(const char* name, const std::vector<LineSetup>& lines, double seco
   testsupport::PortLinks links;
   auto device = NewDevice(links);
   Console console(lines, std::move(random));
-  if (!console.serial.Open()) {
+  if (!console.Open()) {
     std::printf("%s: cannot open the port\n", name);
     return;
   }
   FarEnd farEnd(device->Master(), true);
   const double warmUp = 2.0;
-  std::vector<double> waiting;
+  std::vector<double> waiting, pending;
   std::vector<std::pair<double, std::uint64_t>> read;  // (time, bytes read so far) after each tick
   console.table.Start();
   const double t0 = Now();
@@ -231,6 +237,7 @@ void PlayLoad(const char* name, const std::vector<LineSetup>& lines, double seco
     const std::uint64_t r = farEnd.BytesRead();
     read.push_back({t, r});
     waiting.push_back(static_cast<double>(console.serial.accepted.load() - r));
+    pending.push_back(static_cast<double>(console.serial.PendingOutput()));
   });
   const double end = Now();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the last frames arrive
@@ -267,9 +274,13 @@ void PlayLoad(const char* name, const std::vector<LineSetup>& lines, double seco
                 100.0 * overloadRead / (kLineBytesPerSecond * overloadSeconds), overloadSeconds);
   else
     std::printf("  never more offered than the line carries\n");
-  std::printf("  bytes waiting (accepted - read, after each tick): max %.0f, p99 %.0f, mean %.1f\n",
-              waiting.empty() ? 0 : *std::max_element(waiting.begin(), waiting.end()), Percentile(waiting, 99),
-              Mean(waiting));
+  const auto report = [](const char* what, const std::vector<double>& v) {
+    std::printf("  %s: max %.0f, p99 %.0f, mean %.1f\n", what, v.empty() ? 0 : *std::max_element(v.begin(), v.end()),
+                Percentile(v, 99), Mean(v));
+  };
+  // The far end reads whole 12-byte steps, so up to 12 bytes that have arrived wait for its next step.
+  report("bytes waiting (accepted - read, after each tick)", waiting);
+  report("the port's PendingOutput after each tick", pending);
 }
 
 // Frames as fast as Send takes them into a far end that never reads, then one try a millisecond.
@@ -306,51 +317,55 @@ void PlayBurst() {
   std::printf("  largest PendingOutput seen: %zu\n", maxPending);
 }
 
-// The device goes away for two seconds and comes back as a new device behind the same port name.
+// The device goes away and comes back as a new device behind the same port name, three times, at
+// different moments of the console's once-a-second retry.
 void PlayRecovery() {
   testsupport::PortLinks links;
   auto device = NewDevice(links);
   Console console(bench::kRealistic);
-  if (!console.serial.Open()) {
+  if (!console.Open()) {
     std::printf("recovery: cannot open the port\n");
     return;
   }
   auto farEnd = std::make_unique<FarEnd>(device->Master(), true);
   console.table.Start();
   console.Run(3);
-  farEnd.reset();
-  device->CloseMaster();  // unplugged: the port's side now reads as hung up
-  console.Run(2);
+  std::printf("recovery: the device goes away and comes back behind Com%d\n", kPort);
+  for (double away : {2.0, 2.35, 2.7}) {
+    farEnd.reset();
+    device->CloseMaster();  // unplugged: the port's side now reads as hung up
+    console.Run(away);
 
-  const int openingBefore = console.serial.openings;
-  auto back = NewDevice(links);
-  FarEnd newFarEnd(back->Master(), true);
-  const double returned = Now();
-  std::uint64_t due[LineCount];
-  for (int n = 0; n < LineCount; ++n) due[n] = console.Version(n);
-  double current = -1;
-  console.Run(5, [&](double) {
-    if (current >= 0 || console.serial.openings == openingBefore) return;
-    const int opening = console.serial.openings;
-    const std::vector<double> arrivals = newFarEnd.Arrivals();
-    bool shown[LineCount] = {};
-    for (int n = 0; n < LineCount; ++n) shown[n] = console.table.LineText(n).empty();  // nothing to show
-    std::size_t k = 0;
-    for (const auto& s : console.serial.sent) {
-      if (s.opening != opening) continue;
-      if (k >= arrivals.size()) break;
-      if (s.line >= 0 && s.line < LineCount && s.version >= due[s.line]) shown[s.line] = true;
-      ++k;
-    }
-    if (std::all_of(std::begin(shown), std::end(shown), [](bool b) { return b; }))
-      current = (k > 0 ? arrivals[k - 1] : Now()) - returned;
-  });
-  std::printf("recovery: device lost for 2 s, then back behind Com%d\n", kPort);
-  if (current < 0)
-    std::printf("  lines not all current 5 s after the device came back (port reopened: %s)\n",
-                console.serial.openings > openingBefore ? "yes" : "no");
-  else
-    std::printf("  every line current %.0f ms after the device came back\n", current * 1000);
+    const int openingBefore = console.serial.openings;
+    device = NewDevice(links);
+    farEnd = std::make_unique<FarEnd>(device->Master(), true);
+    const double returned = Now();
+    std::uint64_t due[LineCount];
+    for (int n = 0; n < LineCount; ++n) due[n] = console.Version(n);
+    double current = -1;
+    console.Run(5, [&](double) {
+      if (current >= 0 || console.serial.openings == openingBefore) return;
+      const int opening = console.serial.openings;
+      const std::vector<double> arrivals = farEnd->Arrivals();
+      bool shown[LineCount] = {};
+      for (int n = 0; n < LineCount; ++n) shown[n] = console.table.LineText(n).empty();  // nothing to show
+      std::size_t k = 0;
+      for (const auto& s : console.serial.sent) {
+        if (s.opening != opening) continue;
+        if (k >= arrivals.size()) break;
+        if (s.line >= 0 && s.line < LineCount && s.version >= due[s.line]) shown[s.line] = true;
+        ++k;
+      }
+      if (std::all_of(std::begin(shown), std::end(shown), [](bool b) { return b; }))
+        current = (k > 0 ? arrivals[k - 1] : Now()) - returned;
+    });
+    if (current < 0)
+      std::printf("  away %.2f s: lines not all current 5 s after the device came back (port reopened: %s)\n", away,
+                  console.serial.openings > openingBefore ? "yes" : "no");
+    else
+      std::printf("  away %.2f s: every line current %.0f ms after the device came back\n", away, current * 1000);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace
