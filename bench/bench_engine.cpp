@@ -4,10 +4,12 @@
 // everything. BM_Traffic_*: 60 virtual seconds of a line mix, counted per second against the
 // line's capacity of 960 bytes (80 display frames) a second, once as offered to a channel that
 // takes everything and once through a model of the line: a 1000-byte output queue (the console's
-// setting) drained at 960 bytes a second, refusing what does not fit, as the serial port does.
+// setting) drained at 960 bytes a second, refusing what does not fit and telling the engine what
+// is still on its way, as the serial port does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -53,6 +55,8 @@ class LineModel : public NullChannel {
   double MaxDelayMs = 0;  // how long the newest accepted byte waits for the line
 
   void Drain(double ms) { Pending = std::max(0.0, Pending - ms * kLineBytesPerMs); }
+  std::size_t PendingOutput() override { return static_cast<std::size_t>(std::ceil(Pending)); }
+  double LineBytesPerSecond() override { return kLineBytesPerSecond; }
   bool Send(const std::string& text) override {
     if (Pending + static_cast<double>(text.size()) > kOutputQueue) {
       ++Refused;
