@@ -57,14 +57,12 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
-// The displays' end of the line: reads 12 bytes every 12.5 ms (or never), and notes when each
+// The displays' end of the line: reads 12 bytes every 12.5 ms, and notes when each
 // 12-byte frame has fully arrived. The console never cuts or joins frames, so the k-th frame
 // read is the k-th frame the port accepted since it was opened on this device.
 class FarEnd {
  public:
-  FarEnd(int fd, bool reads) : mFd(fd) {
-    if (reads) mThread = std::thread([this] { Loop(); });
-  }
+  explicit FarEnd(int fd) : mFd(fd), mThread([this] { Loop(); }) {}
   ~FarEnd() { Stop(); }
   void Stop() {
     mStop = true;
@@ -226,7 +224,7 @@ void PlayLoad(const char* name, const std::vector<LineSetup>& lines, double seco
     std::printf("%s: cannot open the port\n", name);
     return;
   }
-  FarEnd farEnd(device->Master(), true);
+  FarEnd farEnd(device->Master());
   const double warmUp = 2.0;
   std::vector<double> waiting, pending;
   std::vector<std::pair<double, std::uint64_t>> read;  // (time, bytes read so far) after each tick
@@ -327,7 +325,7 @@ void PlayRecovery() {
     std::printf("recovery: cannot open the port\n");
     return;
   }
-  auto farEnd = std::make_unique<FarEnd>(device->Master(), true);
+  auto farEnd = std::make_unique<FarEnd>(device->Master());
   console.table.Start();
   console.Run(3);
   std::printf("recovery: the device goes away and comes back behind Com%d\n", kPort);
@@ -338,7 +336,7 @@ void PlayRecovery() {
 
     const int openingBefore = console.serial.openings;
     device = NewDevice(links);
-    farEnd = std::make_unique<FarEnd>(device->Master(), true);
+    farEnd = std::make_unique<FarEnd>(device->Master());
     const double returned = Now();
     std::uint64_t due[LineCount];
     for (int n = 0; n < LineCount; ++n) due[n] = console.Version(n);
