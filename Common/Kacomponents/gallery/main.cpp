@@ -5,9 +5,14 @@
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
 #include "Common/Kacomponents/KaDrawGrid.h"
+#include "Common/Kacomponents/KaEditColor.h"
+#include "Common/Kacomponents/KaImageList.h"
+#include "Common/Kacomponents/KaLabelInfo.h"
+#include "Common/Kacomponents/KaSpeedButton.h"
 #include "Common/Kacomponents/KaStringGrid.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "Gallery.dfm.h"
+#include "platform/vcl/ActnList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
 
@@ -17,6 +22,9 @@ class TGalleryForm : public TForm {
   explicit TGalleryForm(TComponent* owner) : TForm(owner) {
     VCL_FIELD(Luminosity);
     VCL_FIELD(Names);
+    VCL_FIELD(LampColour);
+    VCL_FIELD(Icons);
+    VCL_FIELD(LampAction);
     VCL_FIELD(Table);
     VCL_FIELD(Board);
     VCL_FIELD(Flags);
@@ -27,11 +35,33 @@ class TGalleryForm : public TForm {
     Luminosity->SetItem(3, "High");
     Luminosity->SetValue(3);
     for (const char* name : {"Albatros", "Kestrel", "Osprey"}) Names->GetItems()->Add(name);
+
+    // The speed buttons show the image list's pictures, each the one its Tag names.
+    ForEach<TKaSpeedButton>([this](TKaSpeedButton* b) {
+      TPngImage png;
+      Icons->GetPng(b->GetTag(), &png);
+      b->SetPngImage(&png);
+    });
+    // The colour picker colours the info labels' lamps; the lamp action switches those of the
+    // right-hand column (named ...Lamp) on and off.
+    LampColour->OnChange = [this](TObject*) {
+      ForEach<TKaLabelInfo>([this](TKaLabelInfo* l) { l->SetLightColor(LampColour->GetEditColor()); });
+    };
+    LampAction->OnExecute = [this](TObject*) {
+      ForEach<TKaLabelInfo>([](TKaLabelInfo* l) {
+        const std::string& name = l->GetName();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, "Lamp") == 0) l->SetLight(!l->GetLight());
+      });
+    };
+
     SetUpGrids();
   }
 
   TKaComboBox* Luminosity = nullptr;
   TKaComboBoxText* Names = nullptr;
+  TKaEditColor* LampColour = nullptr;
+  TKaImageList* Icons = nullptr;
+  TAction* LampAction = nullptr;
 
   // --- grids: a results table of 10,000 rows supplied on demand, and a plain draw grid ---------
 
@@ -125,6 +155,13 @@ class TGalleryForm : public TForm {
     std::string text = title ? (ARow < 1 ? "Col " + std::to_string(ACol) : "Row " + std::to_string(ARow))
                              : std::to_string(ACol) + ", " + std::to_string(ARow);
     c->TextRect(ARect, ARect.Left + 4, ARect.Top + 3, text);
+  }
+
+ private:
+  template <class T, class F>
+  void ForEach(F f) {
+    for (int i = 0; i < GetComponentCount(); ++i)
+      if (auto* c = dynamic_cast<T*>(GetComponent(i))) f(c);
   }
 };
 
