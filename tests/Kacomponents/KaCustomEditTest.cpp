@@ -8,6 +8,7 @@
 #include "Common/Kacomponents/KaCheckBox.h"
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
+#include "Common/Kacomponents/KaDrawGrid.h"
 #include "Common/Kacomponents/KaEditAlpha.h"
 #include "Common/Kacomponents/KaEditColor.h"
 #include "Common/Kacomponents/KaEditDate.h"
@@ -23,6 +24,7 @@
 #include "Common/Kacomponents/KaRules.h"
 #include "Common/Kacomponents/KaSpeedButton.h"
 #include "Common/Kacomponents/KaSplitter.h"
+#include "Common/Kacomponents/KaStringGrid.h"
 #include "Common/Kacomponents/KaUpDown.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "platform/vcl/FormFile.h"
@@ -164,7 +166,8 @@ const struct {
     {"TKaEditColor", Kaeditcolor::Register},       {"TKaEditFont", Kaeditfont::Register},
     {"TKaUpDown", Kaupdown::Register},             {"TKaSplitter", Kasplitter::Register},
     {"TKaImageList", Kaimagelist::Register},       {"TKaSpeedButton", Kaspeedbutton::Register},
-    {"TKaRadioButton", Karadiobutton::Register},
+    {"TKaRadioButton", Karadiobutton::Register},   {"TKaDrawGrid", Kadrawgrid::Register},
+    {"TKaStringGrid", Kastringgrid::Register},
 };
 
 TEST(KaRules, EachUnitRegistersItsClassOnTheOrvanePage) {

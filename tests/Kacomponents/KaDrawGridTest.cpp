@@ -62,8 +62,6 @@ TEST_F(KaDrawGridTest, DefaultsAndPublishedProperties) {
                 "VisibleColCount", "VisibleRowCount", "Visible", "DoubleBuffered", "OnColumnMoved",
                 "OnDrawCell", "OnEnter", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnClickCell",
                 "OnDblClickCell", "OnLoadValue", "OnSaveValue", "OnClickTitle", "OnDblClickTitle"}));
-  Kadrawgrid::Register();
-  EXPECT_EQ(ComponentPage(TKaDrawGrid::StaticClass()), "Orvane");
 }
 
 TEST_F(KaDrawGridTest, UserNumbering) {

@@ -136,8 +136,6 @@ TEST_F(KaStringGridTest, DefaultsAndPublishedProperties) {
   EXPECT_EQ(std::vector<std::string>(names.begin() + static_cast<long>(base.size()), names.end()),
             (std::vector<std::string>{"FixedFlat", "ShowAlwaysCaption", "LinesColor", "ImageList",
                                       "OnGetCellTitle", "OnGetCell"}));
-  Kastringgrid::Register();
-  EXPECT_EQ(ComponentPage(TKaStringGrid::StaticClass()), "Orvane");
   // The pack's line cutting.
   EXPECT_EQ(TKaStringGrid::CountLines("a\r\nb"), 2);
   EXPECT_EQ(TKaStringGrid::GetLine("a\r\nb", 2), "b");

@@ -510,6 +510,7 @@ object GalleryForm: TGalleryForm
       63601868C0884DF0590FC37F6CE2522598EA51047069C4671013311AF001B849
       E8B6A33B17973C561760F32B36319C06900206A901D8A21357140FA274408C4B
       7045E5C002004B431814D0A3B9200000000049454E44AE426082}
+  end
   object Grids: TKaGroupBox
     Left = 8
     Top = 446
@@ -543,19 +544,19 @@ object GalleryForm: TGalleryForm
     object Board: TKaDrawGrid
       Left = 504
       Top = 22
-      Width = 346
-      Height = 88
-      ColCount = 6
+      Width = 460
+      Height = 172
+      ColCount = 8
       DefaultColWidth = 56
       DefaultRowHeight = 20
-      RowCount = 4
+      RowCount = 8
       TabOrder = 1
     end
     object GridNote: TKaLabel
       Left = 504
-      Top = 122
-      Width = 300
-      Height = 40
+      Top = 204
+      Width = 460
+      Height = 20
       WordWrap = True
       AutoSize = False
       Caption = 'The table asks for each of its 10,000 rows as it comes into view.'

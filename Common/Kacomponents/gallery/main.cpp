@@ -150,7 +150,7 @@ class TGalleryForm : public TForm {
     else if (AState.Contains(gdSelected))
       c->GetBrush()->SetColor(clHighlight);
     else
-      c->GetBrush()->SetColor(static_cast<TColor>(RGB(255 - 20 * ACol, 240, 200 + 15 * ARow)));
+      c->GetBrush()->SetColor(static_cast<TColor>(RGB(255 - 12 * ACol, 245, 255 - 12 * ARow)));
     c->GetFont()->SetColor(AState.Contains(gdSelected) && !title ? clHighlightText : clWindowText);
     std::string text = title ? (ARow < 1 ? "Col " + std::to_string(ACol) : "Row " + std::to_string(ARow))
                              : std::to_string(ACol) + ", " + std::to_string(ARow);
