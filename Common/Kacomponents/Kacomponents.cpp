@@ -11,6 +11,10 @@
 #include "Common/Kacomponents/KaEditFont.h"
 #include "Common/Kacomponents/KaEditNum.h"
 #include "Common/Kacomponents/KaEditTime.h"
+#include "Common/Kacomponents/KaGridAlpha.h"
+#include "Common/Kacomponents/KaGridMemo.h"
+#include "Common/Kacomponents/KaGridNum.h"
+#include "Common/Kacomponents/KaGridTime.h"
 #include "Common/Kacomponents/KaGroupBox.h"
 #include "Common/Kacomponents/KaImageList.h"
 #include "Common/Kacomponents/KaLabel.h"
@@ -47,6 +51,10 @@ const std::vector<TMetaClass*>& Classes() {
       TKaRadioButton::StaticClass(),
       TKaDrawGrid::StaticClass(),
       TKaStringGrid::StaticClass(),
+      TKaGridAlpha::StaticClass(),
+      TKaGridNum::StaticClass(),
+      TKaGridTime::StaticClass(),
+      TKaGridMemo::StaticClass(),
   };
   return classes;
 }

@@ -15,6 +15,10 @@
 #include "Common/Kacomponents/KaEditFont.h"
 #include "Common/Kacomponents/KaEditNum.h"
 #include "Common/Kacomponents/KaEditTime.h"
+#include "Common/Kacomponents/KaGridAlpha.h"
+#include "Common/Kacomponents/KaGridMemo.h"
+#include "Common/Kacomponents/KaGridNum.h"
+#include "Common/Kacomponents/KaGridTime.h"
 #include "Common/Kacomponents/KaGroupBox.h"
 #include "Common/Kacomponents/KaImageList.h"
 #include "Common/Kacomponents/KaLabel.h"
@@ -167,7 +171,9 @@ const struct {
     {"TKaUpDown", Kaupdown::Register},             {"TKaSplitter", Kasplitter::Register},
     {"TKaImageList", Kaimagelist::Register},       {"TKaSpeedButton", Kaspeedbutton::Register},
     {"TKaRadioButton", Karadiobutton::Register},   {"TKaDrawGrid", Kadrawgrid::Register},
-    {"TKaStringGrid", Kastringgrid::Register},
+    {"TKaStringGrid", Kastringgrid::Register},     {"TKaGridAlpha", Kagridalpha::Register},
+    {"TKaGridNum", Kagridnum::Register},           {"TKaGridTime", Kagridtime::Register},
+    {"TKaGridMemo", Kagridmemo::Register},
 };
 
 TEST(KaRules, EachUnitRegistersItsClassOnTheOrvanePage) {
