@@ -532,7 +532,7 @@ object GalleryForm: TGalleryForm
         40
         64
         36
-        62
+        70
         32
         60
         64
@@ -540,6 +540,25 @@ object GalleryForm: TGalleryForm
         52)
       RowHeights = (
         24)
+    end
+    object NameEditor: TKaGridAlpha
+      Grid = Table
+      ColGrid = 2
+    end
+    object LaneEditor: TKaGridNum
+      Minimum = 1
+      Maximum = 8
+      Grid = Table
+      ColGrid = 3
+    end
+    object TimeEditor: TKaGridTime
+      TimeFormat = 'MMSSdc'
+      Grid = Table
+      ColGrid = 4
+    end
+    object HeatEditor: TKaGridMemo
+      Grid = Table
+      ColGrid = 6
     end
     object Board: TKaDrawGrid
       Left = 504
@@ -556,10 +575,10 @@ object GalleryForm: TGalleryForm
       Left = 504
       Top = 204
       Width = 460
-      Height = 20
+      Height = 40
       WordWrap = True
       AutoSize = False
-      Caption = 'The table asks for each of its 10,000 rows as it comes into view.'
+      Caption = 'The table asks for each of its 10,000 rows as it comes into view. Click a name, lane, time or heat to edit it; Enter and the arrow and page keys move down the column.'
     end
   end
   object Flags: TImageList

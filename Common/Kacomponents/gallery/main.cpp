@@ -1,11 +1,17 @@
 // ka-gallery: the controls of the pack on one form, read from Gallery.dfm.
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
 #include "Common/Kacomponents/KaDrawGrid.h"
 #include "Common/Kacomponents/KaEditColor.h"
+#include "Common/Kacomponents/KaGridAlpha.h"
+#include "Common/Kacomponents/KaGridMemo.h"
+#include "Common/Kacomponents/KaGridNum.h"
+#include "Common/Kacomponents/KaGridTime.h"
 #include "Common/Kacomponents/KaImageList.h"
 #include "Common/Kacomponents/KaLabelInfo.h"
 #include "Common/Kacomponents/KaSpeedButton.h"
@@ -15,6 +21,7 @@
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
+#include "platform/vcl/SysUtils.h"
 
 class TGalleryForm : public TForm {
   VCL_CLASS(TGalleryForm, TForm)
@@ -28,6 +35,10 @@ class TGalleryForm : public TForm {
     VCL_FIELD(Table);
     VCL_FIELD(Board);
     VCL_FIELD(Flags);
+    VCL_FIELD(NameEditor);
+    VCL_FIELD(LaneEditor);
+    VCL_FIELD(TimeEditor);
+    VCL_FIELD(HeatEditor);
     InitForm(Gallery_dfm);
     // A form file holds no items: a program fills the lists.
     Luminosity->SetItem(1, "Low");
@@ -64,10 +75,17 @@ class TGalleryForm : public TForm {
   TAction* LampAction = nullptr;
 
   // --- grids: a results table of 10,000 rows supplied on demand, and a plain draw grid ---------
+  // The table's name, lane, time and heat columns are edited in place by the cell editors; what
+  // was edited is kept by cell, the rest made up from the row number.
 
   TKaStringGrid* Table = nullptr;
   TKaDrawGrid* Board = nullptr;
   TImageList* Flags = nullptr;
+  TKaGridAlpha* NameEditor = nullptr;
+  TKaGridNum* LaneEditor = nullptr;
+  TKaGridTime* TimeEditor = nullptr;
+  TKaGridMemo* HeatEditor = nullptr;
+  std::map<std::pair<int, int>, std::string> edited_;
 
   void SetUpGrids() {
     // Three flags, drawn here: vertical, horizontal and vertical stripes.
@@ -88,6 +106,9 @@ class TGalleryForm : public TForm {
     Table->OnGetCellTitle = MakeEvent(this, &TGalleryForm::TableGetCellTitle);
     Table->OnGetCell = MakeEvent(this, &TGalleryForm::TableGetCell);
     Table->OnDrawCell = MakeEvent(this, &TGalleryForm::TableDrawCell);
+    Table->OnClickCell = MakeEvent(this, &TGalleryForm::TableClickCell);
+    Table->OnLoadValue = MakeEvent(this, &TGalleryForm::TableLoadValue);
+    Table->OnSaveValue = MakeEvent(this, &TGalleryForm::TableSaveValue);
     Board->OnDrawCell = MakeEvent(this, &TGalleryForm::BoardDrawCell);
   }
 
@@ -97,17 +118,38 @@ class TGalleryForm : public TForm {
     AType = gctCenter;
   }
 
-  // Row ARow of the results, made up from its number when it comes into view.
-  void TableGetCell(TObject*, int ACol, int ARow, std::string& AText, TKaGridColType&) {
+  // Row ARow of the results, made up from its number when it comes into view (times in
+  // milliseconds).
+  static std::string MadeUp(int ACol, int ARow) {
     static const char* names[] = {"Albatros", "Kestrel", "Osprey", "Heron", "Swift", "Plover", "Tern"};
+    switch (ACol) {
+      case 2: return names[ARow % 7];
+      case 3: return std::to_string(ARow % 8 + 1);
+      case 4: return std::to_string((9 + ARow * 7 % 4) * 1000 + ARow * 37 % 100 * 10);
+      case 6: return "Heat " + std::to_string(ARow % 6 + 1) + "\r\nRound " + std::to_string(ARow % 3 + 1);
+      default: return {};
+    }
+  }
+  std::string Cell(int ACol, int ARow) const {
+    auto it = edited_.find({ACol, ARow});
+    return it != edited_.end() ? it->second : MadeUp(ACol, ARow);
+  }
+  // A time in milliseconds as seconds and hundredths (62.5 s: 62.50).
+  static std::string Seconds(int ms) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%d.%02d", ms / 1000, ms % 1000 / 10);
+    return text;
+  }
+
+  void TableGetCell(TObject*, int ACol, int ARow, std::string& AText, TKaGridColType&) {
     static const char* teams[] = {"Blue", "Gold", "Green"};
     const int flag = ARow % 3;
-    char time[16];
-    std::snprintf(time, sizeof time, "%d.%02d", 9 + ARow * 7 % 4, ARow * 37 % 100);
+    const std::string time = Seconds(StrToIntDef(Cell(4, ARow), 0));
     switch (ACol) {
       case 1: AText = std::to_string(ARow); break;
-      case 2: AText = names[ARow % 7]; break;
-      case 3: AText = std::to_string(ARow % 8 + 1); break;
+      case 2:
+      case 3:
+      case 6: AText = Cell(ACol, ARow); break;
       case 4:
         AText = time;
         // A record in green, a false start in red.
@@ -115,12 +157,33 @@ class TGalleryForm : public TForm {
         if (ARow % 9 == 2) Table->DrawSquare(clRed, 6);
         break;
       case 5: AText = std::to_string(flag); break;
-      case 6: AText = "Heat " + std::to_string(ARow % 6 + 1) + "\r\nRound " + std::to_string(ARow % 3 + 1); break;
-      case 7: AText = std::string("Best\r\n") + time + "+BITMAP" + std::to_string(flag); break;
+      case 7: AText = "Best\r\n" + time + "+BITMAP" + std::to_string(flag); break;
       case 8: AText = std::to_string(ARow * 13 % 90 + 10) + "+BITMAP" + std::to_string(flag); break;
       case 9: AText = std::string(teams[flag]) + "+BITMAP" + std::to_string(flag); break;
       default: break;
     }
+  }
+
+  // A click on an editable cell opens that column's editor over it.
+  void TableClickCell(TObject*, int ACol, int) {
+    if (ACol == NameEditor->GetColGrid()) NameEditor->Active();
+    if (ACol == LaneEditor->GetColGrid()) LaneEditor->Active();
+    if (ACol == TimeEditor->GetColGrid()) TimeEditor->Active();
+    if (ACol == HeatEditor->GetColGrid()) HeatEditor->Active();
+  }
+  void TableLoadValue(TObject*, int ACol, int ARow) {
+    const std::string v = Cell(ACol, ARow);
+    if (ACol == NameEditor->GetColGrid()) NameEditor->SetText(v);
+    if (ACol == LaneEditor->GetColGrid()) LaneEditor->SetValue(StrToIntDef(v, 0));
+    if (ACol == TimeEditor->GetColGrid()) TimeEditor->SetValue(StrToIntDef(v, 0));
+    if (ACol == HeatEditor->GetColGrid()) HeatEditor->SetText(v);
+  }
+  void TableSaveValue(TObject*, int ACol, int ARow) {
+    std::string& v = edited_[{ACol, ARow}];
+    if (ACol == NameEditor->GetColGrid()) v = NameEditor->GetText();
+    if (ACol == LaneEditor->GetColGrid()) v = std::to_string(LaneEditor->GetValue());
+    if (ACol == TimeEditor->GetColGrid()) v = std::to_string(TimeEditor->GetValue());
+    if (ACol == HeatEditor->GetColGrid()) v = HeatEditor->GetText();
   }
 
   void TableDrawCell(TObject*, int ACol, int ARow, const TRect& ARect, TGridDrawState) {
