@@ -219,7 +219,9 @@ TEST_F(KaGridEditorTest, KeyTableEventSequences) {
           if (does.what == Does::Move) ExpectOverCurrentCell(e);
           // The time edit's own key handling raises no OnKeyDown; Enter is handled as a character.
           const bool handledDown = does.what != Does::Own && kKeys[i] != VK_RETURN;
-          if (entry.kind != Kind::Time) EXPECT_EQ(seen, handledDown ? 0 : kKeys[i]);
+          if (entry.kind != Kind::Time) {
+            EXPECT_EQ(seen, handledDown ? 0 : kKeys[i]);
+          }
         }
       }
       e->OnKeyDown = nullptr;
