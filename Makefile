@@ -2,10 +2,15 @@
 BUILD    ?= build
 KA_WERROR ?= OFF
 JOBS     ?= $(shell nproc)
+# The example's two builds: with the checkout (beside $(BUILD), so that ccache serves it the
+# library objects $(BUILD) compiled) and against $(BUILD)'s install staged in $(STAGE).
+EXAMPLE_WITH_SOURCE ?= $(BUILD)-example
+EXAMPLE_WITH_PACKAGE ?= $(BUILD)/example-installed
+STAGE    ?= $(BUILD)/stage
 # make run PORT=N: the virtual scoreboard answers as Com N (1-24). Not taken from the environment.
 PORT      = 1
 
-.PHONY: all setup configure build test run bench clean
+.PHONY: all setup configure build test run bench example package package-check clean
 
 all: build
 
@@ -27,5 +32,25 @@ run: build
 bench: build
 	@scripts/bench.sh $(BUILD)
 
+# examples/ built as its users build it, through add_subdirectory and through find_package; its
+# test runs in both.
+example: build
+	@cmake -S examples -B $(EXAMPLE_WITH_SOURCE) -G Ninja -DORVANE_SOURCE_DIR=$(CURDIR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKA_WERROR=$(KA_WERROR) >/dev/null
+	@cmake --build $(EXAMPLE_WITH_SOURCE) -j $(JOBS)
+	@cd $(EXAMPLE_WITH_SOURCE) && ctest --output-on-failure
+	@rm -rf $(STAGE) && cmake --install $(BUILD) --prefix $(STAGE) >/dev/null
+	@cmake -S examples -B $(EXAMPLE_WITH_PACKAGE) -G Ninja -DCMAKE_PREFIX_PATH=$(abspath $(STAGE)) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(EXAMPLE_WITH_PACKAGE) -j $(JOBS)
+	@cd $(EXAMPLE_WITH_PACKAGE) && ctest --output-on-failure
+
+# The Debian packages orvane-scoreboard and liborvane-dev, in $(BUILD)/packages.
+package: build
+	@cd $(BUILD) && cpack | grep ' generated\.$$'
+
+package-check: package
+	@scripts/package-check.sh $(BUILD) $(BUILD)/package-check
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(EXAMPLE_WITH_SOURCE)

@@ -23,7 +23,8 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "console_cpu: $tool is missing" >&2; exit 1; }
 done
 
-source "$(dirname "$0")/../scripts/xsession.sh"
+. "$(dirname "$0")/../tests/e2e/xserver.sh"
+out=$tmp
 
 # Nanoseconds the process's threads have run so far.
 cpu_ns() {
@@ -50,8 +51,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 one_run() {
   local run=$1
-  xsession_display 1024x768
-  local xvfb=$xsession_server
+  [ "$run" -eq 1 ] || start_xserver 1024x768
   export ORVANE_PORTS_DIR="$tmp/ports" XDG_RUNTIME_DIR="$tmp"
   rm -rf "$ORVANE_PORTS_DIR" "$tmp/frames.jsonl"
   mkdir -p "$ORVANE_PORTS_DIR"
@@ -103,8 +103,6 @@ one_run() {
   echo "$busy $text $clock $per_update" >>"$tmp/results"
   kill "$pid" "$vsb" 2>/dev/null || true
   wait "$pid" "$vsb" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
 }
 
 echo "console CPU, percent of one core over $period s, $runs runs ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

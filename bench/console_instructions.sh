@@ -14,9 +14,9 @@ for tool in Xvfb xdotool valgrind callgrind_control callgrind_annotate; do
   command -v "$tool" >/dev/null || { echo "console_instructions: $tool is missing" >&2; exit 1; }
 done
 
-source "$(dirname "$0")/../scripts/xsession.sh"
-xsession_display 1024x768
-export ORVANE_PORTS_DIR="$tmp" XDG_RUNTIME_DIR="$tmp"
+. "$(dirname "$0")/../tests/e2e/xserver.sh"
+out=$tmp
+export ORVANE_PORTS_DIR="$tmp"
 valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$tmp/cg.%p" "$console" >/dev/null 2>&1 &
 pid=$!
 pids+=("$pid")

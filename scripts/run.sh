@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the virtual scoreboard on Com N and the console beside it; closing the console ends both.
 # Usage: scripts/run.sh [build] [N]     (N = 1-24, the ports the console offers; default 1)
+# The board takes the bytes at the pace of a real 9600-baud line, so it shows what real displays
+# would; PACE=0 (make run PACE=0) lets it take them as fast as they come.
 set -euo pipefail
 build=${1:-build}
 port=${2:-1}
@@ -9,6 +11,8 @@ if ! [[ "$port" =~ ^[0-9]{1,2}$ ]] || [ $((10#$port)) -lt 1 ] || [ $((10#$port))
   exit 2
 fi
 port=$((10#$port))
+pace=()
+[ "${PACE:-1}" = 0 ] || pace=(--pace)
 console="$build/console/scoreboard-console"
 board="$build/tools/virtual-scoreboard/virtual-scoreboard"
 for exe in "$console" "$board"; do
@@ -37,7 +41,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
   export XDG_RUNTIME_DIR="$runtime"
 fi
 # The compact window at the left edge of the screen, beside the centred console.
-"$board" --port "$port" --compact 2>"$log" &
+"$board" --port "$port" --compact "${pace[@]}" 2>"$log" &
 board_pid=$!
 console_pid=
 stop_board() {

@@ -60,6 +60,9 @@ class TFiler {
   virtual void DefineBinary(const std::string& name,
                             std::function<void(const std::vector<std::uint8_t>&)> read,
                             std::function<std::vector<std::uint8_t>()> write, bool hasData) = 0;
+  // A list of integers, stored as  Name = ( 64 30 64 )  (a grid's column widths).
+  virtual void DefineIntegers(const std::string& name, std::function<void(const std::vector<int>&)> read,
+                              std::function<std::vector<int>()> write, bool hasData) = 0;
 };
 
 namespace vcl::detail {

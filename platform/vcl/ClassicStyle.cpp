@@ -164,7 +164,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameLineEdit: {
       Canvas c(painter);
       TRect inside = r;
-      DrawClientEdge(c, inside);
+      DrawWindowFrame(c, inside, true);
       return;
     }
     case PE_PanelLineEdit: {
@@ -179,7 +179,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
       Canvas c(painter);
       TRect inside = r;
       if (option->state & State_Sunken)
-        DrawClientEdge(c, inside);
+        DrawWindowFrame(c, inside, true);
       else if (option->state & State_Raised)
         detail::DrawButtonFace(c, inside, false, false, false);
       else
@@ -217,7 +217,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
       const QPoint at = Centred(option->rect, kCheck);
       Canvas c(painter);
       TRect box = Bounds(at.x(), at.y(), kCheck, kCheck);
-      DrawClientEdge(c, box);
+      DrawWindowFrame(c, box, true);
       const bool grey = (option->state & State_NoChange) != 0;
       const bool pressed = (option->state & State_Sunken) != 0;
       if (grey)
@@ -378,7 +378,7 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
       Canvas c(painter);
       TRect r = ToTRect(cb->rect);
-      if (cb->frame) DrawClientEdge(c, r);
+      if (cb->frame) DrawWindowFrame(c, r, true);
       c.Fill(r, ToTColor(cb->palette.color(QPalette::Base)));
       if (cb->subControls & SC_ComboBoxArrow) {
         const bool pressed = (cb->state & State_On) ||

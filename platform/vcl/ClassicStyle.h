@@ -1,6 +1,6 @@
 #pragma once
 // The framework's look for the stock Qt widgets: classic 3-D desktop controls, drawn with the same
-// routines and system colours as the controls the layer paints itself (Frame3D, DrawClientEdge,
+// routines and system colours as the controls the layer paints itself (Frame3D, DrawWindowFrame,
 // DrawButtonFace, DrawArrow, TCanvas::DrawFocusRect), so that stock and self-painted controls look
 // alike:
 // - edits, memos, combo boxes and list frames: the sunken 2-pixel client edge on the field colour;

@@ -1501,9 +1501,15 @@ void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width) {
           Width);
 }
 
-void DrawClientEdge(TCanvas* Canvas, TRect& Rect) {
-  Frame3D(Canvas, Rect, clBtnShadow, clBtnHighlight, 1);
-  Frame3D(Canvas, Rect, cl3DDkShadow, cl3DLight, 1);
+int WindowFrameWidth(bool Ctl3D) { return Ctl3D ? 2 : 1; }
+
+void DrawWindowFrame(TCanvas* Canvas, TRect& Rect, bool Ctl3D) {
+  if (Ctl3D) {
+    Frame3D(Canvas, Rect, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(Canvas, Rect, cl3DDkShadow, cl3DLight, 1);
+  } else {
+    Frame3D(Canvas, Rect, clWindowFrame, clWindowFrame, 1);
+  }
 }
 
 std::string StripHotkey(const std::string& text) {

@@ -546,9 +546,12 @@ TCustomForm* GetParentForm(const TControl* control);
 // returns the area inside it.
 void DrawBevelCut(TCanvas* Canvas, TRect& Rect, TBevelCut Cut, int Width);
 
-// The sunken two-pixel edge of an edit, a list or a window frame (shadow over highlight outside,
-// dark shadow over light inside); Rect returns the area inside it.
-void DrawClientEdge(TCanvas* Canvas, TRect& Rect);
+// The window frame of a control whose BorderStyle is bsSingle: two pixels sunken with Ctl3D
+// (clBtnShadow / clBtnHighlight outside, cl3DDkShadow / cl3DLight inside), else one pixel in
+// clWindowFrame. DrawWindowFrame draws it along the inside of Rect and returns in Rect the area
+// inside it.
+int WindowFrameWidth(bool Ctl3D);
+void DrawWindowFrame(TCanvas* Canvas, TRect& Rect, bool Ctl3D);
 
 // A caption as it is drawn: '&' marks the next character as the mnemonic and "&&" is one '&'.
 std::string StripHotkey(const std::string& text);

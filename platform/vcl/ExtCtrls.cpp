@@ -76,8 +76,7 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 int TCustomPanel::FrameWidth() const {
-  if (borderStyle_ != bsSingle) return 0;
-  return GetCtl3D() ? 2 : 1;
+  return borderStyle_ == bsSingle ? WindowFrameWidth(GetCtl3D()) : 0;
 }
 
 // The border band lies inside the client area, between the bevels; the frame lies inside the
@@ -170,11 +169,7 @@ bool TCustomPanel::WidgetEvent(QEvent* event) {
   canvas->BeginPaint(&painter);
   TRect b = BevelInsets();
   TRect r = Rect(b.Left, b.Top, GetWidth() - b.Right, GetHeight() - b.Bottom);
-  if (frame == 2) {
-    DrawClientEdge(canvas, r);
-  } else {
-    Frame3D(canvas, r, clWindowFrame, clWindowFrame, 1);
-  }
+  DrawWindowFrame(canvas, r, GetCtl3D());
   canvas->EndPaint();
   return eaten;
 }

@@ -398,6 +398,18 @@ class ReadFiler : public TFiler {
     if (value_.kind != Value::Binary) throw EPropertyError("Binary data expected");
     read(value_.bin);
   }
+  void DefineIntegers(const std::string& name, std::function<void(const std::vector<int>&)> read,
+                      std::function<std::vector<int>()>, bool) override {
+    if (handled_ || !SameIdent(name, name_)) return;
+    handled_ = true;
+    if (value_.kind != Value::List) throw EPropertyError("Integer list expected");
+    std::vector<int> values;
+    for (const Value& v : value_.list) {
+      if (v.kind != Value::Int || v.i < INT32_MIN || v.i > INT32_MAX) throw EPropertyError("Integer expected");
+      values.push_back(static_cast<int>(v.i));
+    }
+    read(values);
+  }
   bool Handled() const { return handled_; }
 
  private:
@@ -703,6 +715,7 @@ std::string QuoteString(const std::string& s) {
 
 class WriteFiler : public TFiler {
  public:
+  // A list is written as it reads back: strings quoted, integers as they are.
   struct Entry {
     std::string name;
     bool binary;
@@ -711,11 +724,21 @@ class WriteFiler : public TFiler {
   };
   void DefineStrings(const std::string& name, std::function<void(const std::vector<std::string>&)>,
                      std::function<std::vector<std::string>()> write, bool hasData) override {
-    if (hasData) entries.push_back(Entry{name, false, write(), {}});
+    if (!hasData) return;
+    std::vector<std::string> lines = write();
+    for (std::string& line : lines) line = QuoteString(line);
+    entries.push_back(Entry{name, false, std::move(lines), {}});
   }
   void DefineBinary(const std::string& name, std::function<void(const std::vector<std::uint8_t>&)>,
                     std::function<std::vector<std::uint8_t>()> write, bool hasData) override {
     if (hasData) entries.push_back(Entry{name, true, {}, write()});
+  }
+  void DefineIntegers(const std::string& name, std::function<void(const std::vector<int>&)>,
+                      std::function<std::vector<int>()> write, bool hasData) override {
+    if (!hasData) return;
+    std::vector<std::string> lines;
+    for (int v : write()) lines.push_back(std::to_string(v));
+    entries.push_back(Entry{name, false, std::move(lines), {}});
   }
   std::vector<Entry> entries;
 };
@@ -816,9 +839,13 @@ class FormWriter {
         }
         if (e.bytes.empty()) Line(indent + 2, "}");
       } else {
+        if (e.lines.empty()) {
+          Line(indent, prefix + e.name + " = ()");
+          continue;
+        }
         Line(indent, prefix + e.name + " = (");
         for (std::size_t i = 0; i < e.lines.size(); ++i)
-          Line(indent + 2, QuoteString(e.lines[i]) + (i + 1 == e.lines.size() ? ")" : ""));
+          Line(indent + 2, e.lines[i] + (i + 1 == e.lines.size() ? ")" : ""));
       }
     }
   }

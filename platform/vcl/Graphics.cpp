@@ -393,6 +393,28 @@ class TCanvas::Op {
 
 VCL_IMPLEMENT_CLASS(TCanvas) {}
 
+struct TCanvas::FontCache {
+  std::string name;
+  int height;
+  TFontStyles style;
+  TFontPitch pitch;
+  QFont font;
+  QFontMetrics metrics;
+  bool Fits(const TFont& f) const {
+    return f.GetHeight() == height && f.GetStyle() == style && f.GetPitch() == pitch && f.GetName() == name;
+  }
+};
+
+const TCanvas::FontCache& TCanvas::QtFont() const {
+  if (!fontCache_ || !fontCache_->Fits(*font_)) {
+    vcl::EnsureApplication();
+    QFont f = vcl::ToQFont(*font_);
+    fontCache_.reset(new FontCache{font_->GetName(), font_->GetHeight(), font_->GetStyle(),
+                                   font_->GetPitch(), f, QFontMetrics(f)});
+  }
+  return *fontCache_;
+}
+
 TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()),
       pen_(std::make_unique<TPen>()),
@@ -413,9 +435,11 @@ namespace {
 struct Spans {
   QPainter* p;
   TPenMode mode;
-  void Fill(int x0, int x1, int y, const QBrush& brush) const {
-    if (x1 < x0 || mode == pmNop) return;
-    QRect r(x0, y, x1 - x0 + 1, 1);
+  void Fill(int x0, int x1, int y, const QBrush& brush) const { Fill(x0, x1, y, y, brush); }
+  // Rows y0..y1 of columns x0..x1.
+  void Fill(int x0, int x1, int y0, int y1, const QBrush& brush) const {
+    if (x1 < x0 || y1 < y0 || mode == pmNop) return;
+    QRect r(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     if (mode == pmBlack) {
       p->fillRect(r, Qt::black);
     } else if (mode == pmWhite) {
@@ -481,7 +505,7 @@ void TCanvas::LineTo(int x, int y) {
       spans.Fill(x0, x1, y, penBrush);
     } else if (from.X == x && from.Y != y) {
       int y0 = from.Y < y ? from.Y : y + 1, y1 = from.Y < y ? y - 1 : from.Y;
-      for (int yy = y0; yy <= y1; ++yy) spans.Fill(x, x, yy, penBrush);
+      spans.Fill(x, x, y0, y1, penBrush);
     }
     return;
   }
@@ -607,8 +631,8 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  QFont f = vcl::ToQFont(*font_);
-  QFontMetrics fm(f);
+  const QFont& f = QtFont().font;
+  const QFontMetrics& fm = QtFont().metrics;
   QString s = vcl::ToQString(text);
   int w = fm.horizontalAdvance(s);
   Op op(this);
@@ -628,8 +652,8 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   QRect clip(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
   op.p->setClipRect(clip, op.p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   if (brush_->GetStyle() == bsSolid) op.p->fillRect(clip, RgbOf(brush_->GetColor()));
-  QFont f = vcl::ToQFont(*font_);
-  QFontMetrics fm(f);
+  const QFont& f = QtFont().font;
+  const QFontMetrics& fm = QtFont().metrics;
   op.p->setFont(f);
   op.p->setPen(RgbOf(font_->GetColor()));
   op.p->drawText(QPoint(x, y + fm.ascent()), vcl::ToQString(text));
@@ -730,9 +754,8 @@ void WrapParagraph(const TextLine& p, int width, const QFontMetrics& fm, std::ve
 }  // namespace
 
 int TCanvas::DrawText(const std::string& text, TRect& rect, int format) {
-  vcl::EnsureApplication();
-  QFont f = vcl::ToQFont(*font_);
-  QFontMetrics fm(f);
+  const QFont& f = QtFont().font;
+  const QFontMetrics& fm = QtFont().metrics;
   int lineHeight = fm.ascent() + fm.descent();
   if (text.empty()) {
     if (format & DT_CALCRECT) {
@@ -802,11 +825,14 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, int format) {
 
 int TCanvas::TextWidth(const std::string& text) const { return TextExtent(text).cx; }
 
-int TCanvas::TextHeight(const std::string& text) const { return TextExtent(text).cy; }
+// The height of a line does not depend on its text.
+int TCanvas::TextHeight(const std::string& text) const {
+  const QFontMetrics& fm = QtFont().metrics;
+  return fm.ascent() + fm.descent();
+}
 
 TSize TCanvas::TextExtent(const std::string& text) const {
-  vcl::EnsureApplication();
-  QFontMetrics fm(vcl::ToQFont(*font_));
+  const QFontMetrics& fm = QtFont().metrics;
   return TSize{fm.horizontalAdvance(vcl::ToQString(text)), fm.ascent() + fm.descent()};
 }
 

@@ -211,6 +211,11 @@ class TCanvas : public TPersistent {
 
  private:
   class Op;
+  // The Qt font and metrics of Font, made again only when the font's look changes (a grid paints
+  // hundreds of cells with one font).
+  struct FontCache;
+  const FontCache& QtFont() const;
+  mutable std::unique_ptr<FontCache> fontCache_;
   std::unique_ptr<TFont> font_;
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;

@@ -8,6 +8,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/PngComponents.h"
 #include "platform/vcl/StdCtrls.h"
@@ -47,6 +48,7 @@ void RegisterStandardClasses() {
       TPngBitBtn::StaticClass(),
       TPngSpeedButton::StaticClass(),
       TPngImageList::StaticClass(),
+      TDrawGrid::StaticClass(),
   });
 }
 

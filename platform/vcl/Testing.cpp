@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -180,6 +182,37 @@ void MouseUp(TControl* control, int x, int y, TMouseButton button, TShiftState s
 
 void MouseMove(TControl* control, int x, int y) {
   QTest::mouseMove(control->Widget(), WidgetPoint(control, x, y));
+}
+
+void Wheel(TControl* control, int notches, TShiftState shift) {
+  QWidget* w = control->Widget();
+  const QPointF pos = w->rect().center();
+  QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    ModifiersOf(shift), Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &event);
+  QApplication::processEvents();
+}
+
+namespace {
+QScrollBar* BarOf(TControl* control, bool vertical) {
+  for (QScrollBar* bar : control->Widget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+    if ((bar->orientation() == Qt::Vertical) == vertical) return bar;
+  throw EInvalidOperation("The control has no scroll bar of its own");
+}
+}  // namespace
+
+ScrollBarState ScrollBarOf(TControl* control, bool vertical) {
+  QScrollBar* bar = BarOf(control, vertical);
+  return {bar->isVisibleTo(control->Widget()), bar->minimum(), bar->maximum(), bar->pageStep(),
+          bar->value()};
+}
+
+void DragScrollThumb(TControl* control, bool vertical, int position, bool release) {
+  QScrollBar* bar = BarOf(control, vertical);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(position);
+  if (release) bar->setSliderDown(false);
+  QApplication::processEvents();
 }
 
 void PickFromDropDown(TControl* combo, int index) {

@@ -1,5 +1,5 @@
 #pragma once
-// Test support (library kavcl_testing): drive controls headless the way a user does. Keys and
+// Test support (library Orvane::vcl_testing): drive controls headless the way a user does. Keys and
 // mouse clicks go through Qt's real event path (as spontaneous events), so focus changes run
 // DoExit / DoEnter, keys run KeyDown / KeyPress and the widget's own handling, clicks focus
 // and raise OnClick. Works on the offscreen platform (QT_QPA_PLATFORM=offscreen).
@@ -54,6 +54,18 @@ void DoubleClick(TControl* control, int x = -1, int y = -1);
 void MouseDown(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseUp(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseMove(TControl* control, int x, int y);
+
+// Turns the mouse wheel over the control's centre by `notches` (positive: away from the user).
+void Wheel(TControl* control, int notches, TShiftState shift = {});
+
+// A scroll bar of a control that has its own (a grid's), as the user sees it.
+struct ScrollBarState {
+  bool Shown = false;
+  int Min = 0, Max = 0, Page = 0, Position = 0;
+};
+ScrollBarState ScrollBarOf(TControl* control, bool vertical);
+// Drags that bar's thumb to `position`; with `release` the button comes up at the end.
+void DragScrollThumb(TControl* control, bool vertical, int position, bool release = true);
 
 // Opens a combo box's drop-down list with a click on the control, then clicks item `index` of the
 // list.

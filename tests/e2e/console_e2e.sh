@@ -5,18 +5,13 @@
 set -euo pipefail
 console=$1 board=$2 out=$3 close_window=$4
 mkdir -p "$out"
-source "$(dirname "$0")/../../scripts/xsession.sh"
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
+on_failure() {
   echo "--- frames received:" >&2
   cat "$tmp/frames.jsonl" >&2 || true
-  exit 1
 }
-
-# A private X server and port folder.
-xsession_display 1024x768 || fail "no X server"
-export ORVANE_PORTS_DIR="$tmp/ports" XDG_RUNTIME_DIR="$tmp"
+# A private X server, and a port folder of our own.
+. "$(dirname "$0")/xserver.sh"
+export ORVANE_PORTS_DIR="$tmp/ports"
 mkdir -p "$ORVANE_PORTS_DIR"
 
 "$board" --headless --port 1 --stats 0 --log "$tmp/frames.jsonl" 2>"$tmp/board.log" &

@@ -7,12 +7,8 @@
 set -euo pipefail
 run=$1 build=$2 close_window=$3 out=$4
 mkdir -p "$out"
-source "$(dirname "$0")/../../scripts/xsession.sh"
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/run-failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot=run-failure.png
+. "$(dirname "$0")/xserver.sh"
 
 for bad in 0 25 x 1x; do
   status=0
@@ -23,8 +19,7 @@ done
 # One screen: run.sh on port $2, the windows measured, then the console closed.
 screen() {
   local size=$1 port=$2
-  xsession_display "$size" || fail "$size: no X server"
-  local xvfb=$xsession_server
+  start_xserver "$size"
   unset XDG_RUNTIME_DIR
   export ORVANE_PORTS_DIR="$tmp/ports"
   mkdir -p "$ORVANE_PORTS_DIR"
@@ -68,8 +63,6 @@ screen() {
   grep -q "^virtual-scoreboard: Com$port is /dev/" "$tmp/terminal.log" &&
     grep -q "^run: choose \"Com $port\"" "$tmp/terminal.log" && [ "$lines" -eq 2 ] ||
     fail "$size: the terminal showed more or other than the two start lines: $(cat "$tmp/terminal.log")"
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
 }
 
 screen 1024x768 2

@@ -13,6 +13,7 @@ TEST(Options, CommandLines) {
     bool headless = false;
     std::string log = {};
     double stats = 0;
+    bool pace = false;
     bool compact = false;
   } cases[] = {
       {{}, true, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0},
@@ -21,7 +22,9 @@ TEST(Options, CommandLines) {
       {{"--numbers=3,3,7", "--displays=3", "--headless", "--log", "f.jsonl", "--stats", "0"},
        true, 1, {3, 3, 7}, true, "f.jsonl", 0.0},
       {{"--port=26", "--stats=0.25"}, true, 26, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 0.25},
-      {{"--compact", "--port", "2"}, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0, true},
+      {{"--pace", "--port", "2"}, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0, true},
+      {{"--pace=1"}, false},
+      {{"--compact", "--port", "2"}, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0, false, true},
       {{"--compact=yes"}, false},
       {{"--port", "0"}, false},
       {{"--port", "27"}, false},
@@ -51,6 +54,7 @@ TEST(Options, CommandLines) {
     EXPECT_EQ(o.headless, c.headless);
     EXPECT_EQ(o.logPath, c.log);
     EXPECT_EQ(o.statsSeconds, c.stats);
+    EXPECT_EQ(o.pace, c.pace);
     EXPECT_EQ(o.compact, c.compact);
   }
   std::string list = "0";

@@ -80,6 +80,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (name == "--replace") {
       if (!noValue()) return false;
       options.replace = true;
+    } else if (name == "--pace") {
+      if (!noValue()) return false;
+      options.pace = true;
     } else if (name == "--compact") {
       if (!noValue()) return false;
       options.compact = true;
@@ -145,6 +148,7 @@ std::string UsageText() {
          "  --log FILE       write the JSON lines to FILE (also with the window)\n"
          "  --stats SECONDS  period of the line-utilisation JSON lines (default 1, 0 = none)\n"
          "  --replace        take over a comN link that points at a live device\n"
+         "  --pace           take the bytes no faster than a 9600-baud line brings them\n"
          "  --compact        a narrow window at the left edge of the screen, beside a console\n"
          "                   centred on it (the full window is also made compact when it\n"
          "                   would not fit the screen)\n"
