@@ -117,6 +117,11 @@ ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 
 QPalette ClassicStyle::standardPalette() const { return SystemPalette(); }
 
+void ClassicStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  widget->setAttribute(Qt::WA_Hover, false);
+}
+
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   switch (metric) {
     case PM_DefaultFrameWidth:

@@ -24,6 +24,10 @@ class ClassicStyle : public QProxyStyle {
   ClassicStyle();
 
   QPalette standardPalette() const override;
+  // Nothing changes under the mouse: the widgets the base style tracks the mouse for are not
+  // repainted as it passes.
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,

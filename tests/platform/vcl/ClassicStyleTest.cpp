@@ -133,6 +133,25 @@ TEST_F(ClassicStyle, ButtonsShowTheFocusAsOneDottedRectangle) {
   EXPECT_EQ(focused.substr(0, 6), ".o.o.o");
 }
 
+// Nothing of the look changes under the mouse: passing over a button, a combo box and a check box
+// repaints none of them.
+TEST_F(ClassicStyle, TheMousePassingOverRepaintsNothing) {
+  auto* button = Add<TButton>(75, 25);
+  auto* combo = Combo(csDropDownList);
+  combo->SetTop(50);
+  auto* box = Add<TCheckBox>(97, 17);
+  box->SetTop(90);
+  vcl::testing::ShowAndActivate(form.get());
+  vcl::testing::ProcessEvents(50);
+  vcl::testing::PaintCounter paints({button, combo, box});
+  for (TControl* c : std::vector<TControl*>{button, combo, box, button}) {
+    vcl::testing::MouseMove(c, 4, 4);
+    vcl::testing::MouseMove(c, 12, 8);
+    vcl::testing::ProcessEvents(20);
+  }
+  EXPECT_EQ(paints.Total(), 0);
+}
+
 // A drop-down list shows DropDownCount items and a scroll bar (its arrow buttons raised at the
 // list's right edge) whenever it holds more items than that.
 TEST_F(ClassicStyle, DropDownListsScrollWhenTheyHoldMoreThanTheyShow) {
