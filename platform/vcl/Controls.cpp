@@ -83,10 +83,12 @@ class FocusTracker {
                      [](QWidget*, QWidget* now) { Changed(now); });
   }
 
+  // The windowed control at the top of c's parent chain; nullptr for a windowless control
+  // without a parent, which no focus can have entered.
   static TWinControl* TopOf(TControl* c) {
     TControl* t = c;
     while (t->GetParent()) t = t->GetParent();
-    return static_cast<TWinControl*>(t);
+    return dynamic_cast<TWinControl*>(t);
   }
 
   static void Changed(QWidget* now) {
@@ -133,6 +135,7 @@ class FocusTracker {
   // A control leaves its window (destroyed or removed): forget it without exiting it.
   static void Forget(TControl* c) {
     TWinControl* top = TopOf(c);
+    if (!top) return;
     auto* wc = dynamic_cast<TWinControl*>(c);
     auto inside = [&](TWinControl* x) { return x && (x == c || (wc && wc->ContainsControl(x))); };
     if (inside(top->enteredControl_)) SetEntered(top, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,24 @@ TEST(FormFile, ReportsWhatDoesNotFitWithItsLine) {
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  object X: TNope\n  end\nend\n"), EClassNotFound);
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  Left = 1\n"), EParserError);
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  Caption = 'open\nend\n"), EParserError);
+}
+
+// A refused file leaves a half-read form; destroying it frees what was read, also a windowless
+// control that never got its parent.
+TEST(FormFile, AFormRefusedHalfWayIsFreedCleanly) {
+  auto form = std::make_unique<TTestForm>(nullptr);
+  try {
+    form->InitForm("object F: TTestForm\n"
+                   "  object Label1: TLabel\n"
+                   "  end\n"
+                   "  object Label1: TLabel\n"
+                   "  end\n"
+                   "end\n");
+    ADD_FAILURE() << "a second Label1 was accepted";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("line 4"), std::string::npos) << e.Message();
+  }
+  form.reset();
 }
 
 TEST(FormFile, ReadsStringSyntaxAndNumbersLikeTheFramework) {

@@ -256,6 +256,27 @@ TEST_F(StdCtrls, OwnerDrawComboDrawsTheFieldAndTheListThroughDrawItem) {
 
 // --- check box and radio button ---------------------------------------------------------------------
 
+// Qt still measures an owner-draw list and checks the edit field when the focus leaves it while a
+// combo box goes away; neither may reach the part of the control already destroyed.
+TEST_F(StdCtrls, ComboBoxesAreDestroyedCleanlyWhileShownAndFocused) {
+  for (TComboBoxStyle style : {csOwnerDrawFixed, csDropDown}) {
+    auto* combo = Add<TComboBox>(8, 8);
+    combo->SetStyle(style);
+    combo->SetMaxLength(4);
+    for (const char* s : {"one", "two"}) combo->GetItems()->Add(s);
+    combo->SetItemIndex(1);
+    auto* other = Add<TComboBox>(8, 40);
+    other->SetStyle(style);
+    other->GetItems()->Add("three");
+    ASSERT_TRUE(Focus(combo));
+    delete combo;
+    vcl::testing::ProcessEvents();
+    ASSERT_TRUE(Focus(other));
+    form.reset();  // as a window closing with its controls
+    SetUp();
+  }
+}
+
 TEST_F(StdCtrls, CheckBoxClicksWithEveryChangeOfState) {
   auto* box = Add<TCheckBox>(8, 8);
   box->SetCaption("Loop");
