@@ -397,6 +397,50 @@ TEST(FormFile, AFormRefusedHalfWayIsFreedCleanly) {
   form.reset();
 }
 
+// Nesting is bounded before the reader's recursion could exhaust the stack: the deepest form
+// allowed is read, and deeper objects, lists or collections are refused with their line.
+TEST(FormFile, RefusesNestingDeeperThanTheLimit) {
+  auto panels = [](int depth) {
+    std::string text = "object F: TForm\n";
+    for (int i = 1; i < depth; ++i) text += "object P" + std::to_string(i) + ": TPanel\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text;
+  };
+  {
+    TForm form(nullptr);
+    vcl::ReadRootComponent(&form, panels(vcl::FormFileMaxNesting));
+    EXPECT_EQ(form.GetComponentCount(), vcl::FormFileMaxNesting - 1);
+  }
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const int max = vcl::FormFileMaxNesting;
+  struct Case {
+    std::string text;
+    int line;
+  } cases[] = {
+      {panels(max + 1), max + 1},
+      // 30,000 opening brackets: 60 KB of text.
+      {"object F: TForm\n  Tag = " + repeat("( ", 30000) + "\nend\n", 2},
+      {"object F: TForm\n  Tag = " + repeat("<\nitem Sub = ", max) + "\nend\n", max + 1},
+  };
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    try {
+      vcl::ReadRootComponent(&form, c.text);
+      ADD_FAILURE() << "accepted nesting on line " << c.line;
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find("nested deeper than " + std::to_string(max) + " levels on line " +
+                                 std::to_string(c.line)),
+                std::string::npos)
+          << e.Message();
+    }
+    EXPECT_EQ(form.GetComponentCount(), 0);
+  }
+}
+
 TEST(FormFile, ReadsStringSyntaxAndNumbersLikeTheFramework) {
   TProbe probe(nullptr);
   vcl::ReadRootComponent(&probe,
