@@ -298,17 +298,9 @@ std::string LowerCase(std::string_view s) {
   return out;
 }
 
-std::string AnsiUpperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(vcl::Cp1252Upper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string AnsiUpperCase(std::string_view s) { return os::Cp1252UpperCase(s); }
 
-std::string AnsiLowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(vcl::Cp1252Lower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string AnsiLowerCase(std::string_view s) { return os::Cp1252LowerCase(s); }
 
 int CompareStr(std::string_view a, std::string_view b) {
   int c = a.compare(b);
