@@ -833,9 +833,16 @@ class ComboItems : public TStrings {
     Keep([&] { Box()->removeItem(index); },
          [index](int i) { return i == index ? -1 : (i > index ? i - 1 : i); });
   }
+  // Clears the edit field too, except while a form file is read: it may give the text first.
   void Clear() override {
+    QLineEdit* edit = Box()->lineEdit();
+    const bool keep = edit && owner_->IsLoading();
+    const QString text = keep ? edit->text() : QString();
     Box()->clear();
-    if (QLineEdit* edit = Box()->lineEdit()) edit->clear();
+    if (keep)
+      edit->setText(text);
+    else if (edit)
+      edit->clear();
   }
 
   void Sort() {

@@ -571,6 +571,30 @@ TEST_F(StdCtrls, GroupBoxPaintCanBeReplacedCompletely) {
 
 // --- form files ---------------------------------------------------------------------------------------
 
+// The writer puts an editable combo box's text before its items; reading that back keeps the
+// text, which is not one of the items.
+TEST(StdCtrlsFormFile, AnEditableComboKeepsTheTextWrittenBeforeItsItems) {
+  const std::string text =
+      "object F: TForm\n"
+      "  object Name: TComboBox\n"
+      "    Text = 'Harrier'\n"
+      "    Items.Strings = (\n"
+      "      'Albatros'\n"
+      "      'Kestrel')\n"
+      "  end\n"
+      "end\n";
+  TForm form(nullptr);
+  vcl::ReadRootComponent(&form, text);
+  auto* combo = static_cast<TComboBox*>(form.FindComponent("Name"));
+  EXPECT_EQ(combo->GetText(), "Harrier");
+  EXPECT_EQ(combo->GetItems()->GetCount(), 2);
+  TForm again(nullptr);
+  const std::string written = vcl::WriteComponent(&form);
+  vcl::ReadRootComponent(&again, written);
+  EXPECT_EQ(vcl::WriteComponent(&again), written);
+  EXPECT_EQ(static_cast<TComboBox*>(again.FindComponent("Name"))->GetText(), "Harrier");
+}
+
 TEST(StdCtrlsFormFile, EachControlRoundTripsWithoutItsDefaults) {
   const char* text =
       "object F: TForm\n"
