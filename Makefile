@@ -2,11 +2,18 @@
 BUILD    ?= build
 KA_WERROR ?= OFF
 JOBS     ?= $(shell nproc)
+# The example's two builds: with the checkout (beside $(BUILD), so that ccache serves it the
+# library objects $(BUILD) compiled) and against $(BUILD)'s install staged in $(STAGE).
+EXAMPLE_WITH_SOURCE ?= $(BUILD)-example
+EXAMPLE_WITH_PACKAGE ?= $(BUILD)/example-installed
+STAGE    ?= $(BUILD)/stage
+
 # The sanitizer build (clang, ASan + UBSan + libFuzzer coverage): `make test-asan`, `make fuzz`.
 ASAN_BUILD   ?= build-asan
 FUZZ_SECONDS ?= 300
 
-.PHONY: all setup configure build test run bench clean configure-asan build-asan test-asan fuzz fuzz-smoke
+.PHONY: all setup configure build test run bench example package package-check clean \
+        configure-asan build-asan test-asan fuzz fuzz-smoke
 
 all: build
 
@@ -28,6 +35,26 @@ run: build
 bench: build
 	@scripts/bench.sh $(BUILD)
 
+# examples/ built as its users build it, through add_subdirectory and through find_package; its
+# test runs in both.
+example: build
+	@cmake -S examples -B $(EXAMPLE_WITH_SOURCE) -G Ninja -DORVANE_SOURCE_DIR=$(CURDIR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKA_WERROR=$(KA_WERROR) >/dev/null
+	@cmake --build $(EXAMPLE_WITH_SOURCE) -j $(JOBS)
+	@cd $(EXAMPLE_WITH_SOURCE) && ctest --output-on-failure
+	@rm -rf $(STAGE) && cmake --install $(BUILD) --prefix $(STAGE) >/dev/null
+	@cmake -S examples -B $(EXAMPLE_WITH_PACKAGE) -G Ninja -DCMAKE_PREFIX_PATH=$(abspath $(STAGE)) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(EXAMPLE_WITH_PACKAGE) -j $(JOBS)
+	@cd $(EXAMPLE_WITH_PACKAGE) && ctest --output-on-failure
+
+# The Debian packages orvane-scoreboard and liborvane-dev, in $(BUILD)/packages.
+package: build
+	@cd $(BUILD) && cpack | grep ' generated\.$$'
+
+package-check: package
+	@scripts/package-check.sh $(BUILD) $(BUILD)/package-check
+
 configure-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Debug -DKA_SANITIZE=ON -DKA_BUILD_BENCH=OFF -DKA_WERROR=OFF >/dev/null
@@ -47,4 +74,4 @@ fuzz-smoke: build-asan
 	@scripts/fuzz.sh $(ASAN_BUILD) 20
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(EXAMPLE_WITH_SOURCE) $(ASAN_BUILD)

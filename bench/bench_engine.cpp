@@ -4,10 +4,12 @@
 // everything. BM_Traffic_*: 60 virtual seconds of a line mix, counted per second against the
 // line's capacity of 960 bytes (80 display frames) a second, once as offered to a channel that
 // takes everything and once through a model of the line: a 1000-byte output queue (the console's
-// setting) drained at 960 bytes a second, refusing what does not fit, as the serial port does.
+// setting) drained at 960 bytes a second, refusing what does not fit and telling the engine what
+// is still on its way, as the serial port does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,11 +18,14 @@
 
 #include "Common/Kalib/Kalibcustomcommunication.h"
 #include "Common/Kalib/Kalibtime.h"
+#include "bench/EngineSetup.h"
 #include "console/LineTable.h"
 #include "platform/os/LocalTime.h"
 #include "platform/os/Tick.h"
 
 namespace {
+
+using namespace bench;
 
 constexpr double kLineBytesPerMs = 0.96;  // 9600 baud, 10 bits a byte
 constexpr double kLineBytesPerSecond = 960.0;
@@ -50,6 +55,8 @@ class LineModel : public NullChannel {
   double MaxDelayMs = 0;  // how long the newest accepted byte waits for the line
 
   void Drain(double ms) { Pending = std::max(0.0, Pending - ms * kLineBytesPerMs); }
+  std::size_t PendingOutput() override { return static_cast<std::size_t>(std::ceil(Pending)); }
+  double LineBytesPerSecond() override { return kLineBytesPerSecond; }
   bool Send(const std::string& text) override {
     if (Pending + static_cast<double>(text.size()) > kOutputQueue) {
       ++Refused;
@@ -61,45 +68,6 @@ class LineModel : public NullChannel {
   }
 };
 
-// The window as the engine sees it, with the editor showing the selected line.
-class BenchView : public TConsoleView {
- public:
-  explicit BenchView(TLineTable& table) : Table(table) {}
-  std::string Editor;
-  int Type = ltText;
-  std::string GetEditorText() override { return Editor; }
-  void SetEditorText(const std::string& text) override {
-    Editor = text;
-    Table.SetLineText(text);
-  }
-  int GetTypeValue() override { return Type; }
-  int GetLuminosityValue() override { return 3; }
-
- private:
-  TLineTable& Table;
-};
-
-struct LineSetup {
-  int type;
-  std::string text;
-  int startValue;
-  bool loop;
-};
-
-void Configure(TLineTable& table, BenchView& view, const std::vector<LineSetup>& lines, int selected) {
-  for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
-    table.SelectLine(n);
-    view.Type = lines[n].type;
-    table.SetLineType(lines[n].type);
-    view.SetEditorText(lines[n].text);
-    table.SetStartValue(lines[n].startValue);
-    table.SetLoopFlag(lines[n].loop);
-  }
-  table.SelectLine(selected);
-  view.Type = table.LineType(selected);
-  view.SetEditorText(table.LineText(selected));
-}
-
 // The time of day runs with the virtual clock from 12:05:09.
 void FollowTheClock(const os::VirtualTicks& clock) {
   os::SetLocalTimeSource([&clock] {
@@ -107,13 +75,6 @@ void FollowTheClock(const os::VirtualTicks& clock) {
     return os::LocalTime{ms / 3600000 % 24, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
   });
 }
-
-const std::vector<LineSetup> kAllBusy = {
-    {ltPcTime, "", 0, false},      {ltCountUp, "", 90000, false}, {ltCountDown, "", 7000, true},
-    {ltTest, "", 0, false},        {ltDemo, "", 0, false},        {ltPcTime, "", 0, false},
-    {ltCountUp, "", 0, false},     {ltCountDown, "", 600000, true}, {ltTest, "", 0, false},
-    {ltDemo, "", 0, false},
-};
 
 void BM_TimerTimer_AllBusy(benchmark::State& state) {
   const bool virtualTimeOfDay = state.range(0) != 0;
@@ -203,16 +164,6 @@ Traffic RunMinute(const std::vector<LineSetup>& lines, unsigned seed) {
   }
   return t;
 }
-
-// Two fixed texts, two clocks, a count-up, a ten-minute count-down, a lap counter, one DEMO
-// line, one Test line, one line unused.
-const std::vector<LineSetup> kRealistic = {
-    {ltText, "HOME", 0, false},     {ltText, "GUEST", 0, false},     {ltPcTime, "", 0, false},
-    {ltPcTime, "", 0, false},       {ltCountUp, "", 0, false},       {ltCountDown, "", 600000, false},
-    {ltLapCounter, "       0", 0, false}, {ltDemo, "", 0, false},   {ltTest, "", 0, false},
-    {ltText, "", 0, false},
-};
-const std::vector<LineSetup> kAllDemo(10, LineSetup{ltDemo, "", 0, false});
 
 template <class Channel>
 void ReportMinute(benchmark::State& state, const std::vector<LineSetup>& lines) {

@@ -5,10 +5,12 @@
 #include <thread>
 
 #include "Common/Kalib/Kalibserial.h"
+#include "platform/os/Tick.h"
 #include "tests/support/PseudoTerminal.h"
 
 // The console's hot path: one 12-byte display frame handed to an open port whose far end
-// keeps reading, as a display bus does.
+// keeps reading, as a display bus does. The port paces its output to the line, so the tick clock
+// moves on by a frame's line time (13 ms) between two sends: each one is taken.
 static void BM_SendDisplayFrame(benchmark::State& state) {
   testsupport::PortLinks links;
   testsupport::PseudoTerminal pty;
@@ -34,8 +36,11 @@ static void BM_SendDisplayFrame(benchmark::State& state) {
 
   const std::string frame("\x02" "2312:05:09\n", 12);
   long long refused = 0;
-  for (auto _ : state)
+  os::VirtualTicks clock;
+  for (auto _ : state) {
+    clock.Advance(13);
     if (!serial.Send(frame)) ++refused;
+  }
 
   serial.Close();
   stop = true;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The line settings the console gives the port it opens.
-constexpr int kBaudRate = 9600, kByteSize = 8, kOneStopBit = 0, kNoParity = 0;
-constexpr int kInQueue = 1000, kOutQueue = 1000;
 constexpr int kHighestPort = 24;
 
 }  // namespace
@@ -23,7 +20,7 @@ constexpr int kHighestPort = 24;
 VCL_IMPLEMENT_CLASS(TForm2) {}
 
 TForm2::TForm2(TComponent* AOwner, TKaSerial& serial, TLineTable& table)
-    : TForm(AOwner), Serial(serial), Table(table) {
+    : TForm(AOwner), Serial(serial), Table(table), Watch(serial, table) {
   VCL_FIELD(KaGroupBox1);
   VCL_FIELD(KaLabel1);
   VCL_FIELD(CBCom);
@@ -41,6 +38,7 @@ TForm2::TForm2(TComponent* AOwner, TKaSerial& serial, TLineTable& table)
   VCL_FIELD(BtnStop);
   VCL_FIELD(KaButton1);
   VCL_FIELD(BtnConfigLine);
+  VCL_FIELD(LabelPortStatus);
   VCL_FIELD(Timer);
   VCL_METHOD(TForm2, CBComSelect);
   VCL_METHOD(TForm2, CBLuminositySelect);
@@ -71,6 +69,11 @@ TForm2::TForm2(TComponent* AOwner, TKaSerial& serial, TLineTable& table)
   CBLuminosity->SetItem(3, "High");
   CBLuminosity->SetValue(3);
 
+  // The pack's label publishes no font: the warning colour is set here.
+  LabelPortStatus->GetFont()->SetColor(clRed);
+  LabelPortStatus->GetFont()->SetStyle(TFontStyles{fsBold});
+  LabelPortStatus->SetCaption("");
+
   Table.ResetLines();
   Table.SetView(this);
 }
@@ -87,9 +90,8 @@ int TForm2::GetTypeValue() { return CBType->GetValue(); }
 int TForm2::GetLuminosityValue() { return CBLuminosity->GetValue(); }
 
 void TForm2::CBComSelect(TObject*) {
-  if (Serial.IsOpen()) Serial.Close();
-  Serial.Configure(CBCom->GetValue(), kBaudRate, kByteSize, kOneStopBit, kNoParity, kInQueue, kOutQueue);
-  Serial.Open();
+  Watch.Choose(CBCom->GetValue());
+  LabelPortStatus->SetCaption(Watch.StatusText());
 }
 
 void TForm2::CBLuminositySelect(TObject*) { Table.LuminosityChanged(); }
@@ -140,7 +142,14 @@ void TForm2::BtnConfigLineClick(TObject*) {
   Serial.Send(MakeLineNumberFrame(n));
 }
 
-void TForm2::TimerTimer(TObject*) { Table.TimerTimer(); }
+// The port is looked after first, so that the lines sent again after a device came back go out
+// in this very tick.
+void TForm2::TimerTimer(TObject*) {
+  Watch.Poll();
+  const std::string status = Watch.StatusText();
+  if (LabelPortStatus->GetCaption() != status) LabelPortStatus->SetCaption(status);
+  Table.TimerTimer();
+}
 
 void TForm2::ApplyVisibility() {
   BtnPlus->Hide();

@@ -196,6 +196,10 @@ object Form2: TForm2
         03933118001926AE2E21AECEF819A6A14010AC88D0CE2808060278AC02006567
         0C9AD65D43B90000000049454E44AE426082}
     end
+    object LabelPortStatus: TKaLabel
+      Left = 320
+      Top = 20
+    end
   end
   object Timer: TTimer
     Interval = 50

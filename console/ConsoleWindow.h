@@ -11,6 +11,7 @@
 #include "Common/Kacomponents/KaLabel.h"
 #include "Common/Kalib/Kalibserial.h"
 #include "console/LineTable.h"
+#include "console/PortWatch.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -40,6 +41,7 @@ class TForm2 : public TForm, public TConsoleView {
   TKaButton* BtnStop = nullptr;
   TKaButton* KaButton1 = nullptr;
   TKaButton* BtnConfigLine = nullptr;
+  TKaLabel* LabelPortStatus = nullptr;  // says when the chosen port's device is lost
   TTimer* Timer = nullptr;
 
   void CBComSelect(TObject* Sender);
@@ -68,4 +70,5 @@ class TForm2 : public TForm, public TConsoleView {
 
   TKaSerial& Serial;
   TLineTable& Table;
+  TPortWatch Watch;
 };

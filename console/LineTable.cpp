@@ -1,5 +1,6 @@
 #include "console/LineTable.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Common/Kalib/Kalibtime.h"
@@ -11,6 +12,7 @@ const std::string TestAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst
 namespace {
 
 constexpr std::uint32_t kTestStepMs = 750;
+constexpr double kTickMs = 50;  // the window's timer
 constexpr int kDefaultLuminosity = 3;
 
 }  // namespace
@@ -74,7 +76,9 @@ void TLineTable::SetStartValue(int milliseconds) { Lines[Selected].Start = milli
 
 void TLineTable::SetLoopFlag(bool loop) { Lines[Selected].Loop = loop; }
 
-void TLineTable::LuminosityChanged() {
+void TLineTable::LuminosityChanged() { ResendAll(); }
+
+void TLineTable::ResendAll() {
   for (Entry& e : Lines) e.Sent.clear();
 }
 
@@ -149,7 +153,11 @@ void TLineTable::Preview(std::uint32_t now) {
 }
 
 void TLineTable::RefreshPass(std::uint32_t now) {
+  ++Pass;
   const int luminosity = Luminosity();
+  std::array<int, LineCount> due{};
+  std::array<std::string, LineCount> frames;
+  std::size_t count = 0;
   for (int n = 0; n < LineCount; ++n) {
     Entry& e = Lines[static_cast<std::size_t>(n)];
     switch (e.Type) {
@@ -160,12 +168,49 @@ void TLineTable::RefreshPass(std::uint32_t now) {
       case ltDemo: e.Text = Sequencer.DemoText(now, TimeOfDay()); break;
       default: break;
     }
-    if (e.Sent == e.Text) continue;
-    // A frame refused by an open port (its output queue is full) is not recorded as sent, so the
-    // line goes out again on the next tick with whatever it shows then. A closed port loses it.
-    const bool accepted = Comm.Send(MakeDisplayFrame(n, luminosity, e.Text));
-    if (accepted || !Comm.IsOpen()) e.Sent = e.Text;
+    if (e.Sent == e.Text) {
+      e.DueSince = 0;  // it changed back while it waited
+      continue;
+    }
+    if (e.DueSince == 0) e.DueSince = Pass;
+    frames[static_cast<std::size_t>(n)] = MakeDisplayFrame(n, luminosity, e.Text);
+    due[count++] = n;
   }
+
+  // Room for all: line order. Otherwise the longest waiting go first (of those waiting alike, the
+  // one served longest ago), and the rest keep their turn.
+  std::array<int, LineCount> waited = due;
+  std::sort(waited.begin(), waited.begin() + static_cast<std::ptrdiff_t>(count), [this](int a, int b) {
+    const Entry& x = Lines[static_cast<std::size_t>(a)];
+    const Entry& y = Lines[static_cast<std::size_t>(b)];
+    return x.DueSince != y.DueSince ? x.DueSince < y.DueSince : x.SentAt != y.SentAt ? x.SentAt < y.SentAt : a < b;
+  });
+  const std::size_t fit = FramesThatFit(frames, waited, count);
+  const std::array<int, LineCount>& order = fit == count ? due : waited;
+  for (std::size_t i = 0; i < fit; ++i) {
+    const int n = order[i];
+    Entry& e = Lines[static_cast<std::size_t>(n)];
+    // A frame refused by an open port (its device failed, or its queue is full after frames sent
+    // outside the pass) is not recorded as sent: the line keeps its turn. A closed port loses it.
+    if (!Comm.Send(frames[static_cast<std::size_t>(n)]) && Comm.IsOpen()) break;
+    e.Sent = e.Text;
+    e.DueSince = 0;
+    e.SentAt = ++FramesSent;
+  }
+}
+
+// How many of the due frames may go in this pass: a frame starts only while what is ahead of it
+// leaves the line within one tick. A closed channel, or one that does not know its line, takes all.
+std::size_t TLineTable::FramesThatFit(const std::array<std::string, LineCount>& frames,
+                                      const std::array<int, LineCount>& due, std::size_t count) {
+  if (count == 0 || !Comm.IsOpen()) return count;
+  const double rate = Comm.LineBytesPerSecond();
+  if (rate <= 0) return count;
+  const double tickBytes = rate * kTickMs / 1000.0;
+  double ahead = static_cast<double>(Comm.PendingOutput());
+  std::size_t fit = 0;
+  while (fit < count && ahead < tickBytes) ahead += static_cast<double>(frames[static_cast<std::size_t>(due[fit++])].size());
+  return fit;
 }
 
 void TLineTable::TimerTimer() {

@@ -2,6 +2,12 @@
 // The console engine: the ten-line table, the START/STOP state and the 50 ms tick that refreshes
 // the editor preview and sends a display frame for every line whose content changed since it was
 // last sent. The window forwards its handlers here and only shows what this computes.
+//
+// The line carries four display frames a tick (960 bytes a second at 9600 baud); ten busy lines
+// can offer more. A frame is handed over only when what is ahead of it leaves the line within a
+// tick, so nothing stale queues up; the lines that could not go keep their turn and go first in
+// the next pass, with their content of that moment. When the line has room for every changed
+// line, the pass sends them in line order, 0 to 9.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,6 +79,7 @@ class TLineTable {
   void SetStartValue(int milliseconds);
   void SetLoopFlag(bool loop);
   void LuminosityChanged();  // every line with content goes out again on the next tick
+  void ResendAll();          // the same, for displays that lost what they showed
   void Clear();              // the clear frame of lines 0-9 at the current luminosity
   // The + and - buttons: write the stepped number into the editor (and the line); return it.
   std::string Plus() { return StepLapCounter(+1); }
@@ -102,6 +109,8 @@ class TLineTable {
     std::string Sent;
     int Start = 0;
     bool Loop = false;
+    std::uint64_t DueSince = 0;  // the pass in which the content began to differ from Sent; 0: not due
+    std::uint64_t SentAt = 0;    // the number of the last frame handed over for the line
   };
 
   std::string StepLapCounter(int step);
@@ -111,6 +120,8 @@ class TLineTable {
   int Luminosity() const;
   void Preview(std::uint32_t now);
   void RefreshPass(std::uint32_t now);
+  std::size_t FramesThatFit(const std::array<std::string, LineCount>& frames, const std::array<int, LineCount>& due,
+                            std::size_t count);
   int TimeOfDay();
 
   TKaCustomCommunication& Comm;
@@ -122,6 +133,8 @@ class TLineTable {
   std::uint32_t Started = 0;
   int Step = 0;
   std::uint32_t NextStep = 0;
+  std::uint64_t Pass = 0;        // refresh passes so far
+  std::uint64_t FramesSent = 0;  // frames the passes handed over
   // The time of day, read at most once per tick.
   int TickTimeOfDay = 0;
   bool HaveTimeOfDay = false;

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Starts the virtual scoreboard on Com 1 and the console beside it; closing the console ends both.
+# The board takes the bytes at the pace of a real 9600-baud line, so it shows what real displays
+# would; PACE=0 (make run PACE=0) lets it take them as fast as they come.
 set -euo pipefail
 build=${1:-build}
+pace=()
+[ "${PACE:-1}" = 0 ] || pace=(--pace)
 console="$build/console/scoreboard-console"
 board="$build/tools/virtual-scoreboard/virtual-scoreboard"
 for exe in "$console" "$board"; do
@@ -22,7 +26,7 @@ MSG
 fi
 
 log=$(mktemp)
-"$board" --port 1 2>"$log" &
+"$board" --port 1 "${pace[@]}" 2>"$log" &
 board_pid=$!
 console_pid=
 stop_board() {

@@ -96,3 +96,7 @@ bool TKaCustomCommunication::ReceiveFrame(std::string& text) {
   ClearReceiveBuffer();
   return true;
 }
+
+std::size_t TKaCustomCommunication::PendingOutput() { return 0; }
+
+double TKaCustomCommunication::LineBytesPerSecond() { return 0; }

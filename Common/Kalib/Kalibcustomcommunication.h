@@ -1,6 +1,7 @@
 #pragma once
 // The abstract byte channel: open/close life cycle, byte and text writing, non-blocking
 // byte reading, and a receive side that assembles delimited frames.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,10 @@ class TKaCustomCommunication {
   virtual bool ReceiveFrame(std::string& text);
   virtual bool WriteByte(std::uint8_t byte) = 0;
   virtual bool Send(const std::string& text) = 0;
+  // Output pacing: bytes accepted but not yet on the line, and the bytes the line carries a
+  // second. The base knows neither (0, 0): a sender then takes the line to have room for all.
+  virtual std::size_t PendingOutput();
+  virtual double LineBytesPerSecond();
 
  protected:
   std::uint8_t* RxBuffer;

@@ -27,12 +27,7 @@ bool TKaSerial::Open() {
   if (IsOpen()) Close();
   const std::string path = os::DevicePathForPortName(PortName(PortNumber));
   if (path.empty()) return false;
-  os::SerialLine line;
-  line.BaudRate = BaudRate;
-  line.ByteSize = ByteSize;
-  line.StopBits = StopBits;
-  line.Parity = Parity;
-  if (!Device.Open(path, line)) return false;
+  if (!Device.Open(path, Line())) return false;
   ClearReceiveBuffer();
   return true;
 }
@@ -56,7 +51,20 @@ bool TKaSerial::Send(const std::string& text) {
   return Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+os::SerialLine TKaSerial::Line() const {
+  os::SerialLine line;
+  line.BaudRate = BaudRate;
+  line.ByteSize = ByteSize;
+  line.StopBits = StopBits;
+  line.Parity = Parity;
+  return line;
+}
+
 std::size_t TKaSerial::PendingOutput() { return Device.PendingOutput(); }
+
+double TKaSerial::LineBytesPerSecond() { return os::LineTiming(Line()).BytesPerSecond(); }
+
+bool TKaSerial::Failed() { return IsOpen() && Device.Failed(); }
 
 bool TKaSerial::Write(const std::uint8_t* data, std::size_t n) {
   if (!IsOpen() || OutQueue < 0) return false;

@@ -31,11 +31,19 @@ class TKaSerial : public TKaCustomCommunication {
   bool WriteByte(std::uint8_t byte) override;
   bool Send(const std::string& text) override;
 
-  // Bytes accepted but not yet on the line.
-  std::size_t PendingOutput();
+  // Bytes accepted but not yet on the line, from the line's pace and the time of each write
+  // (or the driver's count where that says more). Never more than the output queue.
+  std::size_t PendingOutput() override;
+  // What the configured line carries a second (960 at 9600 baud, 8-N-1).
+  double LineBytesPerSecond() override;
+
+  // The port is open but its device has failed since (unplugged, hung up): every write is
+  // refused until the port is closed or opened again.
+  bool Failed();
 
  private:
   bool Write(const std::uint8_t* data, std::size_t n);
+  os::SerialLine Line() const;
 
   os::SerialDevice Device;
   int PortNumber = 0;

@@ -96,6 +96,12 @@ long PseudoTerminal::Read(char* buffer, std::size_t size) {
   }
 }
 
+bool PseudoTerminal::HasInput() const {
+  if (mMaster < 0) return false;
+  pollfd p{mMaster, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
 int PseudoTerminal::HandleWatch() {
   if (mWatch < 0) return 0;
   int closes = 0;
@@ -113,7 +119,7 @@ int PseudoTerminal::HandleWatch() {
   return closes;
 }
 
-PseudoTerminal::WaitResult PseudoTerminal::Wait(int timeoutMs, int extraFd) {
+PseudoTerminal::WaitResult PseudoTerminal::Wait(int timeoutMs, int extraFd, bool input) {
   if (mMaster < 0) {
     mError = "not open";
     return WaitResult::Error;
@@ -126,7 +132,7 @@ PseudoTerminal::WaitResult PseudoTerminal::Wait(int timeoutMs, int extraFd) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       remaining = left > 0 ? static_cast<int>(left) : 0;
     }
-    pollfd fds[3] = {{mMaster, POLLIN, 0}, {mWatch, POLLIN, 0}, {extraFd, POLLIN, 0}};
+    pollfd fds[3] = {{input ? mMaster : -1, POLLIN, 0}, {mWatch, POLLIN, 0}, {extraFd, POLLIN, 0}};
     const int r = poll(fds, 3, remaining);
     if (r < 0 && errno == EINTR) {
       if (remaining == 0) return WaitResult::Timeout;

@@ -41,15 +41,18 @@ class PseudoTerminal {
   // Reads what is waiting without blocking: the number of bytes read, 0 when nothing is waiting,
   // -1 on failure (Error()).
   long Read(char* buffer, std::size_t size);
+  // Bytes are waiting to be read.
+  bool HasInput() const;
 
   // Takes the watch's news; after an opener closed, lifts an exclusive-use mark left behind.
   // Returns how many closes it saw.
   int HandleWatch();
 
   enum class WaitResult { Input, Extra, Timeout, Error };
-  // Waits up to timeoutMs (negative: without limit) until bytes are waiting or extraFd
-  // (when >= 0) is readable, handling the watch meanwhile.
-  WaitResult Wait(int timeoutMs, int extraFd = -1);
+  // Waits up to timeoutMs (negative: without limit) until bytes are waiting (unless input is
+  // false: a reader that takes them at its own pace) or extraFd (when >= 0) is readable,
+  // handling the watch meanwhile.
+  WaitResult Wait(int timeoutMs, int extraFd = -1, bool input = true);
 
  private:
   bool Fail(const std::string& what);

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/os/Tick.h"
+
 namespace os {
 namespace {
 
@@ -120,7 +122,10 @@ bool SerialDevice::Open(const std::string& path, const SerialLine& line) {
   int lines = TIOCM_DTR | TIOCM_RTS;
   if (ioctl(fd, TIOCMBIS, &lines) != 0 && errno != ENOTTY && errno != EINVAL) return fail();
 
+  std::lock_guard<std::mutex> lock(mLock);
   mFd = fd;
+  mPace = LinePace(line);
+  mFailed = false;
   return true;
 }
 
@@ -131,6 +136,8 @@ void SerialDevice::Close() {
     std::lock_guard<std::mutex> lock(mLock);
     FlushLocked();  // a last try, without waiting, for what the writer still held
     mKept.clear();
+    mPace.Reset();
+    mFailed = false;
   }
   ioctl(mFd, TIOCNXCL);
   ::close(mFd);
@@ -149,16 +156,18 @@ bool SerialDevice::ReadByte(std::uint8_t& byte) {
 
 SerialDevice::WriteResult SerialDevice::Write(const std::uint8_t* data, std::size_t n, std::size_t limit) {
   if (mFd < 0) return WriteResult::Failed;
-  if (n > limit) return WriteResult::Refused;
   std::lock_guard<std::mutex> lock(mLock);
+  if (mFailed) return WriteResult::Failed;
+  if (n > limit) return WriteResult::Refused;
   // What was kept goes first, so the device can make room and the order stays.
   if (!FlushLocked()) return WriteResult::Failed;
   const long queued = DriverQueue(mFd);
   if (queued < 0) {
-    mKept.clear();
+    FailLocked();
     return WriteResult::Failed;
   }
-  if (static_cast<std::size_t>(queued) + mKept.size() + n > limit) return WriteResult::Refused;
+  const std::uint32_t now = GetTickCount();
+  if (PendingLocked(now, static_cast<std::size_t>(queued)) + n > limit) return WriteResult::Refused;
 
   std::size_t done = 0;
   if (mKept.empty()) {
@@ -171,6 +180,7 @@ SerialDevice::WriteResult SerialDevice::Write(const std::uint8_t* data, std::siz
       } else if (w == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
         break;  // the device is full for now: the writer takes the rest
       } else {
+        FailLocked();
         return WriteResult::Failed;
       }
     }
@@ -180,14 +190,42 @@ SerialDevice::WriteResult SerialDevice::Write(const std::uint8_t* data, std::siz
     StartWriterLocked();
     mWork.notify_one();
   }
+  mPace.Written(now, n);
   return WriteResult::Accepted;
 }
 
 std::size_t SerialDevice::PendingOutput() {
   if (mFd < 0) return 0;
   std::lock_guard<std::mutex> lock(mLock);
+  if (mFailed) return 0;
   const long queued = DriverQueue(mFd);
-  return (queued > 0 ? static_cast<std::size_t>(queued) : 0) + mKept.size();
+  if (queued < 0) {
+    FailLocked();
+    return 0;
+  }
+  return PendingLocked(GetTickCount(), static_cast<std::size_t>(queued));
+}
+
+std::size_t SerialDevice::PendingLocked(std::uint32_t now, std::size_t driverQueue) {
+  mPace.AtLeast(now, driverQueue + mKept.size());
+  return mPace.Pending(now);
+}
+
+bool SerialDevice::Failed() {
+  if (mFd < 0) return false;
+  std::lock_guard<std::mutex> lock(mLock);
+  if (!mFailed) {
+    // A hung-up terminal (its device unplugged, a pseudo-terminal's far end closed) reports it.
+    pollfd p{mFd, POLLOUT, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) FailLocked();
+  }
+  return mFailed;
+}
+
+void SerialDevice::FailLocked() {
+  mFailed = true;
+  mKept.clear();  // nothing can take these bytes any more
+  mPace.Reset();
 }
 
 bool SerialDevice::FlushLocked() {
@@ -200,7 +238,7 @@ bool SerialDevice::FlushLocked() {
     } else if (w == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
       return true;
     } else {
-      mKept.clear();  // the device is gone: nothing can take these bytes any more
+      FailLocked();
       return false;
     }
   }

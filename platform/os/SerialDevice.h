@@ -3,8 +3,12 @@
 // block, and writes that never wait and never cut a text.
 //
 // Output that the device does not take at once is kept here, behind everything accepted
-// earlier, and a writer thread hands it over as the device makes room. The driver's queue
-// (as TIOCOUTQ reports it) plus what is kept here never exceeds the limit given to Write.
+// earlier, and a writer thread hands it over as the device makes room. What is still on its way
+// is known from the line's pace and the time of each write, or from the driver's queue (TIOCOUTQ)
+// plus what is kept here where that says more; it never exceeds the limit given to Write.
+//
+// A device that fails (unplugged, hung up) stays failed until it is closed: every write is then
+// refused, and Failed() says so.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -12,17 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/LinePace.h"
+
 struct termios;
 
 namespace os {
-
-// Line settings with the Win32 codes the library stores.
-struct SerialLine {
-  int BaudRate = 9600;
-  int ByteSize = 8;  // 5 to 8
-  int StopBits = 0;  // 0 one, 1 one and a half (5 data bits only), 2 two (6 to 8 data bits)
-  int Parity = 0;    // 0 none, 1 odd, 2 even, 3 mark, 4 space
-};
 
 // Puts attrs into raw mode with the given line, no hardware or software handshake, modem
 // lines ignored, and reads that return at once. False, attrs untouched, for a setting termios
@@ -55,12 +53,18 @@ class SerialDevice {
   // All n bytes, or none: refused when the pending output plus n would exceed limit.
   WriteResult Write(const std::uint8_t* data, std::size_t n, std::size_t limit);
 
-  // Bytes written but not yet on the line: the driver's queue plus those kept here.
+  // Bytes accepted but not yet on the line (0 once the device has failed).
   std::size_t PendingOutput();
+  // The device has failed since it was opened (EIO, ENXIO, hang-up); also noticed without a write.
+  bool Failed();
 
  private:
   // Under mLock: hands over as much kept output as the device takes; false when it failed.
   bool FlushLocked();
+  // Under mLock: the device is gone; what it did not take is lost.
+  void FailLocked();
+  // Under mLock: bytes on their way at the tick count now, the driver's count taken into account.
+  std::size_t PendingLocked(std::uint32_t now, std::size_t driverQueue);
   void WriterLoop();
   void StartWriterLocked();
   void StopWriter();
@@ -70,6 +74,8 @@ class SerialDevice {
   std::mutex mLock;
   std::condition_variable mWork;
   std::string mKept;  // accepted, not yet taken by the device, in order
+  LinePace mPace;
+  bool mFailed = false;
   bool mStop = false;
   std::thread mWriter;
 };

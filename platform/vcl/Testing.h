@@ -1,5 +1,5 @@
 #pragma once
-// Test support (library kavcl_testing): drive controls headless the way a user does. Keys and
+// Test support (library Orvane::vcl_testing): drive controls headless the way a user does. Keys and
 // mouse clicks go through Qt's real event path (as spontaneous events), so focus changes run
 // DoExit / DoEnter, keys run KeyDown / KeyPress and the widget's own handling, clicks focus
 // and raise OnClick. Works on the offscreen platform (QT_QPA_PLATFORM=offscreen).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,21 @@
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
 #include "Common/Kacomponents/KaEditAlpha.h"
+#include "Common/Kacomponents/KaEditColor.h"
 #include "Common/Kacomponents/KaEditDate.h"
+#include "Common/Kacomponents/KaEditFont.h"
 #include "Common/Kacomponents/KaEditNum.h"
 #include "Common/Kacomponents/KaEditTime.h"
 #include "Common/Kacomponents/KaGroupBox.h"
+#include "Common/Kacomponents/KaImageList.h"
 #include "Common/Kacomponents/KaLabel.h"
+#include "Common/Kacomponents/KaLabelInfo.h"
 #include "Common/Kacomponents/KaMemo.h"
+#include "Common/Kacomponents/KaRadioButton.h"
 #include "Common/Kacomponents/KaRules.h"
+#include "Common/Kacomponents/KaSpeedButton.h"
+#include "Common/Kacomponents/KaSplitter.h"
+#include "Common/Kacomponents/KaUpDown.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "platform/vcl/FormFile.h"
 #include "tests/Kacomponents/KaFormFixture.h"
@@ -141,27 +150,43 @@ TEST_F(KaEditAlphaTest, EnabledStateColoursOverwriteWhatTheProgramSet) {
   EXPECT_EQ(edit->GetFont()->GetColor(), clWindowText);
 }
 
+// The pack's registrations, one per control class, each made by its unit's Register.
+const struct {
+  const char* name;
+  void (*Register)();
+} kRegistrations[] = {
+    {"TKaEditAlpha", Kaeditalpha::Register},       {"TKaEditNum", Kaeditnum::Register},
+    {"TKaEditTime", Kaedittime::Register},         {"TKaEditDate", Kaeditdate::Register},
+    {"TKaComboBox", Kacombobox::Register},         {"TKaComboBoxText", Kacomboboxtext::Register},
+    {"TKaMemo", Kamemo::Register},                 {"TKaCheckBox", Kacheckbox::Register},
+    {"TKaLabel", Kalabel::Register},               {"TKaGroupBox", Kagroupbox::Register},
+    {"TKaButton", Kabutton::Register},             {"TKaLabelInfo", Kalabelinfo::Register},
+    {"TKaEditColor", Kaeditcolor::Register},       {"TKaEditFont", Kaeditfont::Register},
+    {"TKaUpDown", Kaupdown::Register},             {"TKaSplitter", Kasplitter::Register},
+    {"TKaImageList", Kaimagelist::Register},       {"TKaSpeedButton", Kaspeedbutton::Register},
+    {"TKaRadioButton", Karadiobutton::Register},
+};
+
 TEST(KaRules, EachUnitRegistersItsClassOnTheOrvanePage) {
-  Kaeditalpha::Register();
-  Kaeditnum::Register();
-  Kaedittime::Register();
-  Kaeditdate::Register();
-  Kacombobox::Register();
-  Kacomboboxtext::Register();
-  Kamemo::Register();
-  Kacheckbox::Register();
-  Kalabel::Register();
-  Kagroupbox::Register();
-  Kabutton::Register();
-  for (TMetaClass* cls :
-       {TKaEditAlpha::StaticClass(), TKaEditNum::StaticClass(), TKaEditTime::StaticClass(),
-        TKaEditDate::StaticClass(), TKaComboBox::StaticClass(), TKaComboBoxText::StaticClass(),
-        TKaMemo::StaticClass(), TKaCheckBox::StaticClass(), TKaLabel::StaticClass(),
-        TKaGroupBox::StaticClass(), TKaButton::StaticClass()}) {
-    EXPECT_EQ(ComponentPage(cls), "Orvane") << cls->Name();
-    EXPECT_EQ(GetClass(cls->Name()), cls);
+  std::set<std::string> expected;
+  for (const auto& r : kRegistrations) {
+    r.Register();
+    expected.insert(r.name);
+    TMetaClass* cls = GetClass(r.name);
+    ASSERT_NE(cls, nullptr) << r.name;
+    EXPECT_EQ(ComponentPage(cls), "Orvane") << r.name;
   }
+  std::set<std::string> onPage;
+  for (const TPaletteEntry& e : RegisteredComponents())
+    if (e.Page == "Orvane") onPage.insert(e.Class->Name());
+  EXPECT_EQ(onPage, expected);
   EXPECT_EQ(ComponentPage(TKaCustomEdit::StaticClass()), "");
+
+  // What a program makes known to the form reader is the same list.
+  std::set<std::string> known;
+  for (const TMetaClass* cls : Kacomponents::Classes()) known.insert(cls->Name());
+  EXPECT_EQ(known, expected);
+  EXPECT_EQ(Kacomponents::Classes().size(), expected.size());
 }
 
 }  // namespace

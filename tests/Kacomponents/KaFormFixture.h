@@ -63,5 +63,19 @@ T* AddNamed(TForm* form, const char* name) {
   return control;
 }
 
+// A self-painted control of class T that counts its paints.
+template <class T>
+class TPaintCounter : public T {
+ public:
+  using T::T;
+  int paints = 0;
+
+ protected:
+  void Paint() override {
+    ++paints;
+    T::Paint();
+  }
+};
+
 // What a picture holds for a colour (system colours resolved).
 inline TColor RGBColor(TColor c) { return static_cast<TColor>(ColorToRGB(c)); }

@@ -17,10 +17,7 @@ TEST(KaGallery, FormFileLoadsEveryControlOfThePack) {
   vcl::ReadRootComponent(&form, Gallery_dfm);
   std::set<std::string> classes;
   for (int i = 0; i < form.GetComponentCount(); ++i) classes.insert(form.GetComponent(i)->ClassName());
-  for (const char* c : {"TKaEditAlpha", "TKaEditNum", "TKaComboBox", "TKaComboBoxText", "TKaMemo",
-                        "TKaButton", "TKaCheckBox", "TKaLabel", "TKaEditTime", "TKaEditDate",
-                        "TKaGroupBox"})
-    EXPECT_EQ(classes.count(c), 1u) << c;
+  for (const TMetaClass* c : Kacomponents::Classes()) EXPECT_EQ(classes.count(c->Name()), 1u) << c->Name();
   vcl::testing::ShowAndActivate(&form);
   EXPECT_TRUE(form.Showing());
 }

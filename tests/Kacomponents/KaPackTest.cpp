@@ -8,9 +8,18 @@
 #include "Common/Kacomponents/KaCheckBox.h"
 #include "Common/Kacomponents/KaComboBox.h"
 #include "Common/Kacomponents/KaComboBoxText.h"
+#include "Common/Kacomponents/KaEditColor.h"
+#include "Common/Kacomponents/KaEditFont.h"
+#include "Common/Kacomponents/KaEditNum.h"
+#include "Common/Kacomponents/KaImageList.h"
 #include "Common/Kacomponents/KaGroupBox.h"
 #include "Common/Kacomponents/KaLabel.h"
+#include "Common/Kacomponents/KaLabelInfo.h"
 #include "Common/Kacomponents/KaMemo.h"
+#include "Common/Kacomponents/KaRadioButton.h"
+#include "Common/Kacomponents/KaSpeedButton.h"
+#include "Common/Kacomponents/KaSplitter.h"
+#include "Common/Kacomponents/KaUpDown.h"
 #include "Common/Kacomponents/Kacomponents.h"
 #include "platform/vcl/FormFile.h"
 #include "tests/Kacomponents/KaFormFixture.h"
@@ -42,6 +51,9 @@ TEST(KaPack, PublishedPropertiesInOrder) {
         "DBIndex", "AutoLoadMessage"}},
       {TKaGroupBox::StaticClass(),
        {"Align", "Anchors", "TabStop", "TabOrder", "Caption", "Visible", "AutoLoadMessage"}},
+      {TKaEditColor::StaticClass(), {"EditColor", "DBIndex", "OnChange", "Align", "Anchors", "Visible"}},
+      {TKaEditFont::StaticClass(),
+       {"EditFont", "ColorBk", "UseFontEffects", "DBIndex", "OnChange", "Align", "Anchors", "Visible"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> expected = any;
@@ -71,7 +83,8 @@ const std::vector<Keyed>& KeyedControls() {
   static const std::vector<Keyed> all = {
       KeyedOf<TKaComboBox>("combo", true), KeyedOf<TKaComboBoxText>("text combo", true),
       KeyedOf<TKaMemo>("memo", true), KeyedOf<TKaCheckBox>("check box", false),
-      KeyedOf<TKaLabel>("label", false)};
+      KeyedOf<TKaLabel>("label", false), KeyedOf<TKaRadioButton>("radio button", false),
+      KeyedOf<TKaEditColor>("colour picker", false), KeyedOf<TKaEditFont>("font picker", false)};
   return all;
 }
 
@@ -150,6 +163,96 @@ TEST(KaPack, FormFilesNameTheControls) {
   auto* label = dynamic_cast<TKaLabel*>(form.FindComponent("L"));
   EXPECT_EQ(label->GetParent(), group);
   EXPECT_EQ(label->GetCaption(), "Port");
+}
+
+// Each control's settings, other than its defaults, come back from its form file as they were.
+TEST(KaPack, FormFilesKeepEveryPublishedValue) {
+  Kacomponents::RegisterClasses();
+  MessageCapture quiet;
+  TForm form(nullptr);
+  auto* info = AddNamed<TKaLabelInfo>(&form, "Info");
+  info->SetCaption("Two\r\nlines");
+  info->SetLabelType(2);
+  info->SetLight(true);
+  info->SetLightColor(clLime);
+  info->SetAutoLoadMessage(true);
+  info->GetBrush()->SetColor(clYellow);
+  info->SetAlign(alTop);
+  auto* colour = AddNamed<TKaEditColor>(&form, "Colour");
+  colour->SetEditColor(clTeal);
+  colour->SetDBIndex("COLOUR");
+  auto* font = AddNamed<TKaEditFont>(&form, "Sample");
+  font->GetEditFont()->SetName("Arial");
+  font->GetEditFont()->SetSize(14);
+  font->GetEditFont()->SetStyle(TFontStyles{fsItalic});
+  font->SetColorBk(clSilver);
+  font->SetUseFontEffects(false);
+  auto* number = AddNamed<TKaEditNum>(&form, "Number");
+  auto* arrows = AddNamed<TKaUpDown>(&form, "Arrows");
+  arrows->SetAssociateEdit(number);
+  arrows->SetIncrement(25);
+  arrows->SetOrientation(udHorizontal);
+  auto* bar = AddNamed<TKaSplitter>(&form, "Bar");
+  bar->SetAlign(alLeft);
+  bar->SetFirstControl(info);
+  bar->SetSecondControl(number);
+  bar->SetFirstControlMinSize(20);
+  bar->SetSecondControlMinSize(-1);
+  auto* tool = AddNamed<TKaSpeedButton>(&form, "Tool");
+  tool->SetShowActionCaption(false);
+  tool->SetAutoLoadMessage(true);
+  tool->SetFlat(true);
+  auto* radio = AddNamed<TKaRadioButton>(&form, "Choice");
+  radio->SetDBIndex("MODE");
+  radio->SetDBValue(42);
+  radio->SetAutoLoadMessage(true);
+  radio->SetChecked(true);
+  auto* images = new TKaImageList(&form);
+  images->SetName("Images");
+  images->SetWidth(24);
+
+  const std::string text = vcl::WriteComponent(&form);
+  TForm copy(nullptr);
+  vcl::ReadRootComponent(&copy, text);
+  int compared = 0;
+  for (const char* name : {"Info", "Colour", "Sample", "Arrows", "Bar", "Tool", "Choice", "Images"}) {
+    TComponent* a = form.FindComponent(name);
+    TComponent* b = copy.FindComponent(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_EQ(b->ClassType(), a->ClassType()) << name;
+    for (const TPropInfo* p : a->ClassType()->Properties()) {
+      switch (p->Kind) {
+        case TTypeKind::Method:
+          break;
+        case TTypeKind::Reference: {
+          auto* ra = static_cast<TComponent*>(p->Access->GetObject(a));
+          auto* rb = static_cast<TComponent*>(p->Access->GetObject(b));
+          EXPECT_EQ(rb ? rb->GetName() : "", ra ? ra->GetName() : "") << name << "." << p->Name;
+          ++compared;
+          break;
+        }
+        case TTypeKind::Class: {
+          TPersistent* oa = p->Access->GetObject(a);
+          TPersistent* ob = p->Access->GetObject(b);
+          if (!oa || !ob) break;
+          for (const TPropInfo* q : oa->ClassType()->Properties()) {
+            if (q->Kind == TTypeKind::Class || q->Kind == TTypeKind::Reference || q->Kind == TTypeKind::Method)
+              continue;
+            EXPECT_EQ(GetPropValue(ob, q->Name), GetPropValue(oa, q->Name))
+                << name << "." << p->Name << "." << q->Name;
+          }
+          ++compared;
+          break;
+        }
+        default:
+          EXPECT_EQ(GetPropValue(b, p->Name), GetPropValue(a, p->Name)) << name << "." << p->Name;
+          ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 50);
+  EXPECT_NE(text.find("LightColor = clLime"), std::string::npos) << text;
+  EXPECT_EQ(text.find("UseFontEffects = True"), std::string::npos) << "defaults are left out";
 }
 
 }  // namespace

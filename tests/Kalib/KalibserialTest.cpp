@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/os/SerialDevice.h"
+#include "platform/os/Tick.h"
 #include "tests/support/PseudoTerminal.h"
 
 namespace {
@@ -246,27 +247,58 @@ TEST_F(SerialPortTest, TextLongerThanTheOutputQueueIsRefused) {
   EXPECT_EQ(pty.Receive(101, 300), std::string(100, 'b'));
 }
 
-TEST_F(SerialPortTest, OutputStaysBoundedWhenNobodyReads) {
+TEST_F(SerialPortTest, OutputIsPacedToTheLineWhereTheDriverCountsNothing) {
+  os::VirtualTicks clock(1000);
+  ASSERT_TRUE(serial.Open());
+  EXPECT_DOUBLE_EQ(serial.LineBytesPerSecond(), 960.0);
+  // A burst into a far end that never reads (a pseudo-terminal reports no output queue): the
+  // configured queue, about a second of line time, and no more.
+  std::string accepted;
+  int i = 0;
+  while (serial.Send(Frame(i))) accepted += Frame(i++);
+  EXPECT_EQ(accepted.size(), 996u);
+  EXPECT_EQ(serial.PendingOutput(), 996u);
+  EXPECT_FALSE(serial.Send("12345"));  // 1001 would pass the bound
+
+  // After that, no faster than the line: 100 ms carry 96 bytes.
+  clock.Advance(100);
+  EXPECT_EQ(serial.PendingOutput(), 900u);
+  int more = 0;
+  while (serial.Send(Frame(i))) {
+    accepted += Frame(i++);
+    ++more;
+  }
+  EXPECT_EQ(more, 8);
+  clock.Advance(1100);
+  EXPECT_EQ(serial.PendingOutput(), 0u);
+
+  // Everything accepted arrives, whole and in order.
+  EXPECT_EQ(pty.Receive(accepted.size()), accepted);
+}
+
+TEST_F(SerialPortTest, OutputTheDeviceCannotTakeYetIsKeptInOrderWithinTheBound) {
+  // A queue far larger than the terminal's buffer: the device fills up before the bound.
+  constexpr std::size_t kQueue = 200000;
+  os::VirtualTicks clock(1000);
+  serial.Configure(3, 9600, 8, 0, 0, 1000, static_cast<int>(kQueue));
   ASSERT_TRUE(serial.Open());
   std::string accepted;
   int refused = 0;
-  for (int i = 0; i < 100000 && refused < 20; ++i) {
+  for (int i = 0; refused < 20; ++i) {
     if (serial.Send(Frame(i)))
       accepted += Frame(i);
     else
       ++refused;
-    ASSERT_LE(serial.PendingOutput(), 1000u) << "after frame " << i;
+    ASSERT_LE(serial.PendingOutput(), kQueue) << "after frame " << i;
   }
-  ASSERT_EQ(refused, 20) << "the device never filled up";
-  EXPECT_EQ(accepted.size() % 12, 0u);
+  EXPECT_EQ(accepted.size(), kQueue / 12 * 12);
 
   // Reading the far end lets the kept tail out without any further call, intact.
   const std::string got = pty.Receive(accepted.size());
   ASSERT_EQ(got.size(), accepted.size());
   const auto diff = std::mismatch(got.begin(), got.end(), accepted.begin());
   EXPECT_TRUE(diff.first == got.end()) << "bytes differ from offset " << (diff.first - got.begin());
-  for (int wait = 0; wait < 200 && serial.PendingOutput() != 0; ++wait)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  clock.Advance(kQueue * 2);  // the line's time for all of it
   EXPECT_EQ(serial.PendingOutput(), 0u);
   EXPECT_TRUE(serial.Send(Frame(1)));
   EXPECT_EQ(pty.Receive(12), Frame(1));
@@ -289,9 +321,31 @@ TEST_F(SerialPortTest, FarEndClosingMidStreamFailsSendsButNotTheObject) {
   std::uint8_t b;
   EXPECT_FALSE(serial.ReadByte(&b));
   EXPECT_TRUE(serial.IsOpen());
+  EXPECT_TRUE(serial.Failed());
   EXPECT_EQ(serial.PendingOutput(), 0u);
   EXPECT_TRUE(serial.Close());
   EXPECT_FALSE(serial.IsOpen());
+  EXPECT_FALSE(serial.Failed());
+}
+
+TEST_F(SerialPortTest, AHungUpDeviceIsNoticedWithoutAWriteAndTheReopenedPortWorks) {
+  ASSERT_TRUE(serial.Open());
+  EXPECT_FALSE(serial.Failed());
+  EXPECT_TRUE(serial.Send(Frame(1)));
+  EXPECT_EQ(pty.Receive(12), Frame(1));
+  pty.CloseMaster();  // unplugged
+  EXPECT_TRUE(serial.Failed());
+  EXPECT_TRUE(serial.IsOpen());  // until the owner closes it
+  EXPECT_FALSE(serial.Send(Frame(2)));
+  EXPECT_FALSE(serial.Open());  // the same device cannot be opened again
+  EXPECT_FALSE(serial.IsOpen());
+
+  PseudoTerminal back;  // the device comes back, behind the same port name
+  links.Link(3, back.Path());
+  ASSERT_TRUE(serial.Open());
+  EXPECT_FALSE(serial.Failed());
+  EXPECT_TRUE(serial.Send(Frame(3)));
+  EXPECT_EQ(back.Receive(12), Frame(3));
 }
 
 }  // namespace

@@ -215,6 +215,31 @@ TEST_F(ConsoleWindowTest, ChoosingAnotherPortClosesTheOpenOneFirst) {
   EXPECT_FALSE(serial.IsOpen());
 }
 
+TEST_F(ConsoleWindowTest, ALostDeviceIsShownBesideThePortUntilItIsBack) {
+  PickFromDropDown(form->CBCom, 3);
+  TypeIntoEditor("HELLO");
+  Click(form->BtnStart);
+  Tick();
+  EXPECT_EQ(com3.Receive(12), MakeDisplayFrame(0, 3, "HELLO"));
+  EXPECT_EQ(form->LabelPortStatus->GetCaption(), "");
+
+  com3.CloseMaster();  // the adapter is pulled out
+  Tick();
+  EXPECT_EQ(form->LabelPortStatus->GetCaption(), "Com 3 lost, retrying");
+  EXPECT_TRUE(form->LabelPortStatus->GetVisible());
+
+  testsupport::PseudoTerminal back;
+  links.Link(3, back.Path());
+  Tick(20);
+  EXPECT_EQ(form->LabelPortStatus->GetCaption(), "");
+  EXPECT_EQ(back.Receive(12), MakeDisplayFrame(0, 3, "HELLO"));
+
+  com5.CloseMaster();  // a port that cannot be opened says nothing
+  PickFromDropDown(form->CBCom, 5);
+  Tick(40);
+  EXPECT_EQ(form->LabelPortStatus->GetCaption(), "");
+}
+
 // Plays the operator of "Program a line": the answer to the question, then the number typed (or
 // a cancelled input); records what the information box said.
 struct Operator {

@@ -8,14 +8,22 @@
 
 #include "Common/Kalib/Kalibcustomcommunication.h"
 #include "console/LineTable.h"
+#include "platform/os/LinePace.h"
+#include "platform/os/Tick.h"
 
-// A channel that records what it accepts; it can be closed or have a full output queue.
+// A channel that records what it accepts; it can be closed or have a full output queue. Paced, it
+// is a 9600-baud line on the tick clock: what it accepted leaves at 960 bytes a second.
 class FakeChannel : public TKaCustomCommunication {
  public:
   bool Opened = true;
   bool QueueFull = false;
+  bool Paced = false;
+  os::LinePace Pace;
   std::vector<std::string> Accepted;
   int Refused = 0;
+
+  std::size_t PendingOutput() override { return Paced ? Pace.Pending(os::GetTickCount()) : 0; }
+  double LineBytesPerSecond() override { return Paced ? Pace.BytesPerSecond() : 0; }
 
   bool Open() override { return Opened = true; }
   bool Close() override {
@@ -32,6 +40,7 @@ class FakeChannel : public TKaCustomCommunication {
       return false;
     }
     Accepted.push_back(text);
+    if (Paced) Pace.Written(os::GetTickCount(), text.size());
     return true;
   }
 };

@@ -1,8 +1,7 @@
 // The engine on a virtual clock driving the real serial port into a pseudo-terminal: what the
 // displays' end of the line receives.
-#include <chrono>
+#include <algorithm>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -50,11 +49,6 @@ class EngineOnSerial : public ::testing::Test {
       Table.TimerTimer();
     }
   }
-  void WaitUntilDrained() {
-    for (int i = 0; i < 400 && Serial.PendingOutput() != 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(Serial.PendingOutput(), 0u);
-  }
 
   os::VirtualTicks Clock{1000};
   testsupport::PortLinks Links;
@@ -87,27 +81,59 @@ TEST_F(EngineOnSerial, FramesOfChangedLinesArriveByteForByte) {
   EXPECT_EQ(Pty.Receive(1, 200), "");
 }
 
-TEST_F(EngineOnSerial, FrameRefusedByAFullLineGoesOutWhenItDrains) {
+TEST_F(EngineOnSerial, ALineWaitsForRoomOnTheLineAndGoesWithItsContentOfThatMoment) {
   Setup(4, ltPcTime);
   ASSERT_TRUE(Serial.Open());
-  // Nobody reads the far end: fill the line until the port refuses.
+  // A second of line time handed over at once, as the output queue allows; nobody reads yet.
   const std::string filler(12, 'x');
   std::size_t filled = 0;
   while (filled < 1000000 && Serial.Send(filler)) filled += filler.size();
-  ASSERT_LT(filled, 1000000u) << "the line never filled up";
+  ASSERT_EQ(filled, 996u);
 
   Table.Start();
-  Run(1000);  // 12:05:09 and 12:05:10 are both refused
+  Run(900);  // 12:05:09 and the line still busy with the filler: not handed over
   EXPECT_EQ(Table.LastSent(4), "");
-
-  // The far end reads again: the filler comes out, then the line's content of the moment.
-  EXPECT_EQ(Pty.Receive(filled), std::string(filled, 'x'));
-  WaitUntilDrained();
-  Run(50);
-  EXPECT_EQ(Pty.Receive(12), MakeDisplayFrame(4, 3, "12:05:10"));
+  EXPECT_EQ(Serial.PendingOutput(), 132u);
+  Run(100);  // the filler leaves within the next tick at 12:05:10: the clock goes, as it reads then
   EXPECT_EQ(Table.LastSent(4), "12:05:10");
+
+  EXPECT_EQ(Pty.Receive(filled + 12), std::string(filled, 'x') + MakeDisplayFrame(4, 3, "12:05:10"));
   Run(500);
   EXPECT_EQ(Pty.Receive(1, 200), "");
+}
+
+TEST_F(EngineOnSerial, TenBusyLinesKeepTheLineFullButNeverQueueMoreThanATickAndFramesArriveWhole) {
+  for (int n = 0; n < LineCount; ++n) Setup(n, ltText);
+  ASSERT_TRUE(Serial.Open());
+  Table.Start();
+  std::string received;
+  char chunk[7];  // the far end takes odd pieces, across frame borders
+  for (int tick = 0; tick < 100; ++tick) {
+    for (int n = 0; n < LineCount; ++n) {
+      Table.SelectLine(n);
+      Table.SetLineText(std::to_string(tick));
+    }
+    Run(50);
+    ASSERT_LE(Serial.PendingOutput(), 59u) << "tick " << tick;
+    for (ssize_t r; (r = ::read(Pty.Master(), chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(r));
+  }
+  received += Pty.Receive(4 * 100 * 12 - received.size(), 200);
+  ASSERT_EQ(received.size(), 4u * 100 * 12);  // four frames a tick: the line never idles
+
+  // Every frame whole, and each line's contents in the order they were set.
+  int last[LineCount];
+  std::fill(std::begin(last), std::end(last), -1);
+  for (std::size_t at = 0; at < received.size(); at += 12) {
+    const std::string f = received.substr(at, 12);
+    ASSERT_EQ(f.front(), '\x02') << at;
+    ASSERT_EQ(f.back(), '\n') << at;
+    const int n = f[1] - '0';
+    ASSERT_TRUE(n >= 0 && n < LineCount) << at;
+    const std::string text = f.substr(3, 8);
+    const int tick = TextToInteger(text.substr(0, text.find(' ')), -1);
+    EXPECT_GT(tick, last[n]) << "line " << n;
+    last[n] = tick;
+  }
 }
 
 TEST_F(EngineOnSerial, FramesIntoAClosedPortAreLost) {

@@ -1,5 +1,7 @@
 #include "console/LineTable.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -286,6 +288,70 @@ TEST_F(LineTableTick, ClosedPortLosesFramesButAFullQueueGetsThemResent) {
   Channel.QueueFull = false;
   EXPECT_EQ(Tick(), (Frames{Frame(0, 3, "BUSY"), Frame(7, 3, "12:05:10")}));
   EXPECT_EQ(Tick(), Frames{});
+}
+
+// The channel is a 9600-baud line: four 12-byte frames leave in one 50 ms tick.
+class PacedLineTick : public LineTableTick {
+ protected:
+  void SetUp() override {
+    LineTableTick::SetUp();
+    Channel.Paced = true;
+    Table.Start();
+  }
+  // What the operator's typing does to a Text line's content.
+  void SetText(int line, const std::string& text) {
+    Table.SelectLine(line);
+    Table.SetLineText(text);
+  }
+};
+
+TEST_F(PacedLineTick, WithRoomForEveryChangedLineThePassKeepsLineOrder) {
+  SetText(7, "G");
+  SetText(2, "B");
+  SetText(5, "E");
+  EXPECT_EQ(Tick(), (Frames{Frame(2, 3, "B"), Frame(5, 3, "E"), Frame(7, 3, "G")}));
+  for (int n : {9, 3, 0, 6}) SetText(n, "x" + std::to_string(n));
+  EXPECT_EQ(Tick(), (Frames{Frame(0, 3, "x0"), Frame(3, 3, "x3"), Frame(6, 3, "x6"), Frame(9, 3, "x9")}));
+  EXPECT_EQ(Tick(), Frames{});
+}
+
+TEST_F(PacedLineTick, LinesThatCouldNotGoKeepTheirTurnAndCarryTheirNewestContent) {
+  for (int n = 0; n < LineCount; ++n) SetText(n, "A" + std::to_string(n));
+  EXPECT_EQ(Tick(), (Frames{Frame(0, 3, "A0"), Frame(1, 3, "A1"), Frame(2, 3, "A2"), Frame(3, 3, "A3")}));
+
+  SetText(0, "B0");  // sent, changed again: behind the lines still waiting
+  SetText(5, "B5");  // waiting: goes with its newest content
+  SetText(6, "");    // waiting, back to what its display shows: nothing to send
+  EXPECT_EQ(Tick(), (Frames{Frame(4, 3, "A4"), Frame(5, 3, "B5"), Frame(7, 3, "A7"), Frame(8, 3, "A8")}));
+  // The last of the first pass, then the one that changed in the second; room for both: line order.
+  EXPECT_EQ(Tick(), (Frames{Frame(0, 3, "B0"), Frame(9, 3, "A9")}));
+  EXPECT_EQ(Tick(), Frames{});
+}
+
+TEST_F(PacedLineTick, UnderSustainedOverloadNoLineStarvesAndTheLineNeverQueuesMoreThanATick) {
+  // Every line changes on every tick: 120 bytes offered for the 48 the line carries.
+  std::array<int, LineCount> changedAt{}, worstWait{}, frames{};
+  changedAt.fill(-1);
+  for (int tick = 0; tick < 200; ++tick) {
+    for (int n = 0; n < LineCount; ++n) {
+      SetText(n, std::to_string(tick));
+      if (changedAt[static_cast<std::size_t>(n)] < 0) changedAt[static_cast<std::size_t>(n)] = tick;
+    }
+    const Frames sent = Tick();
+    ASSERT_LE(Channel.PendingOutput(), 59u) << "tick " << tick;  // one tick of line time plus a frame
+    for (const std::string& f : sent) {
+      const auto n = static_cast<std::size_t>(f[1] - '0');
+      ASSERT_EQ(f, Frame(static_cast<int>(n), 3, std::to_string(tick))) << "a stale content went out";
+      worstWait[n] = std::max(worstWait[n], tick - changedAt[n]);
+      changedAt[n] = -1;
+      ++frames[n];
+    }
+  }
+  for (std::size_t n = 0; n < LineCount; ++n) {
+    EXPECT_LE(worstWait[n], 2) << "line " << n;  // ten lines, four a tick: at most two ticks behind
+    EXPECT_GE(frames[n], 200 * 4 / 10 - 1) << "line " << n;
+  }
+  EXPECT_EQ(Channel.Accepted.size(), 200u * 4);  // the line never idles while lines wait
 }
 
 TEST_F(LineTableTick, ClearBlanksEveryLineAndLeavesTheTableAlone) {

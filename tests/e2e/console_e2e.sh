@@ -5,30 +5,13 @@
 set -euo pipefail
 console=$1 board=$2 out=$3 close_window=$4
 mkdir -p "$out"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
+on_failure() {
   echo "--- frames received:" >&2
   cat "$tmp/frames.jsonl" >&2 || true
-  exit 1
 }
-
-# A private X server and port folder.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(cat "$tmp/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export ORVANE_PORTS_DIR="$tmp/ports" XDG_RUNTIME_DIR="$tmp"
+# A private X server, and a port folder of our own.
+. "$(dirname "$0")/xserver.sh"
+export ORVANE_PORTS_DIR="$tmp/ports"
 mkdir -p "$ORVANE_PORTS_DIR"
 
 "$board" --headless --port 1 --stats 0 --log "$tmp/frames.jsonl" 2>"$tmp/board.log" &

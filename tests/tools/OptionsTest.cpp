@@ -13,6 +13,7 @@ TEST(Options, CommandLines) {
     bool headless = false;
     std::string log = {};
     double stats = 0;
+    bool pace = false;
   } cases[] = {
       {{}, true, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0},
       {{"--port", "3", "--displays", "1"}, true, 3, {0}, false, "", 1.0},
@@ -20,6 +21,8 @@ TEST(Options, CommandLines) {
       {{"--numbers=3,3,7", "--displays=3", "--headless", "--log", "f.jsonl", "--stats", "0"},
        true, 1, {3, 3, 7}, true, "f.jsonl", 0.0},
       {{"--port=26", "--stats=0.25"}, true, 26, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 0.25},
+      {{"--pace", "--port", "2"}, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, "", 1.0, true},
+      {{"--pace=1"}, false},
       {{"--port", "0"}, false},
       {{"--port", "27"}, false},
       {{"--port"}, false},
@@ -48,6 +51,7 @@ TEST(Options, CommandLines) {
     EXPECT_EQ(o.headless, c.headless);
     EXPECT_EQ(o.logPath, c.log);
     EXPECT_EQ(o.statsSeconds, c.stats);
+    EXPECT_EQ(o.pace, c.pace);
   }
   std::string list = "0";
   for (int i = 1; i < 32; ++i) list += "," + std::to_string(i % 10);

@@ -141,3 +141,18 @@ TEST(PseudoTerminal, ClosedTerminalRefuses) {
   EXPECT_TRUE(pty.SlavePath().empty());
   EXPECT_EQ(access(path.c_str(), F_OK), -1);  // the device goes with the terminal
 }
+
+TEST(PseudoTerminal, AReaderAtItsOwnPaceCanWaitWithoutWakingForInput) {
+  os::PseudoTerminal pty;
+  ASSERT_TRUE(pty.Open()) << pty.Error();
+  EXPECT_FALSE(pty.HasInput());
+  const int fd = OpenFarEnd(pty);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "ab", 2), 2);
+  EXPECT_EQ(pty.Wait(1000), Wait::Input);
+  EXPECT_TRUE(pty.HasInput());
+  EXPECT_EQ(pty.Wait(20, -1, false), Wait::Timeout);  // the bytes are there, but not asked for
+  EXPECT_EQ(Collect(pty, 2), "ab");
+  EXPECT_FALSE(pty.HasInput());
+  close(fd);
+}

@@ -212,3 +212,28 @@ TEST_F(VirtualScoreboard, WindowModeDecodesTooAndCleansUp) {
   EXPECT_EQ(Field(lines.back(), "kind"), "exit");
   EXPECT_EQ(Field(lines.back(), "frames"), "2");
 }
+
+TEST_F(VirtualScoreboard, PacedItTakesEveryFrameWholeHeadlessAndWithTheWindow) {
+  std::string burst;
+  for (int i = 0; i < 20; ++i) burst += MakeDisplayFrame(i % 10, 3, "P" + std::to_string(i));
+  for (bool window : {false, true}) {
+    SCOPED_TRACE(window ? "window" : "headless");
+    const fs::path log = ports.dir / (window ? "window.jsonl" : "headless.jsonl");
+    std::vector<std::string> args = {"--pace", "--log", log.string(), "--stats", "0"};
+    if (!window) args.insert(args.begin(), "--headless");
+    ASSERT_TRUE(vsb.Start(args, ports.dir / "out.txt", ports.dir / "err.txt"));
+    const auto ready = vsb.WaitForKind("ready", log);
+    ASSERT_TRUE(ready.has_value()) << vsb.ErrorText();
+    EXPECT_EQ(Field(*ready, "paced"), "true");
+    Send(1, burst);  // a quarter second of line time at once
+    ASSERT_TRUE(vsb.WaitFor([](const std::string& l) { return Field(l, "text") == "P19     "; },
+                            std::chrono::seconds(5), log))
+        << vsb.ErrorText();
+    EXPECT_EQ(vsb.Stop(), 0) << vsb.ErrorText();
+    const auto lines = vsb.Lines(log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Field(lines.back(), "frames"), "20");
+    EXPECT_EQ(Field(lines.back(), "malformed"), "0");
+    EXPECT_LE(std::stod(Field(lines.back(), "peak")), 100.0);  // never faster than the line
+  }
+}

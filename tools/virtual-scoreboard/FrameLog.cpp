@@ -76,6 +76,12 @@ JsonLine& JsonLine::Int(std::string_view key, long long value) {
   return *this;
 }
 
+JsonLine& JsonLine::Bool(std::string_view key, bool value) {
+  Key(key);
+  mBody += value ? "true" : "false";
+  return *this;
+}
+
 JsonLine& JsonLine::Number(std::string_view key, double value, int decimals) {
   Key(key);
   char buffer[64];

@@ -22,6 +22,7 @@ class JsonLine {
  public:
   JsonLine& Text(std::string_view key, std::string_view cp1252);
   JsonLine& Int(std::string_view key, long long value);
+  JsonLine& Bool(std::string_view key, bool value);
   JsonLine& Number(std::string_view key, double value, int decimals);
   JsonLine& Ints(std::string_view key, const std::vector<int>& values);
   std::string Str() const { return "{" + mBody + "}"; }

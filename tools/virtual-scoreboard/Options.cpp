@@ -80,6 +80,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (name == "--replace") {
       if (!noValue()) return false;
       options.replace = true;
+    } else if (name == "--pace") {
+      if (!noValue()) return false;
+      options.pace = true;
     } else if (name == "--port") {
       if (!takeValue()) return false;
       if (!ParseInt(value, 1, 26, options.port)) {
@@ -142,6 +145,7 @@ std::string UsageText() {
          "  --log FILE       write the JSON lines to FILE (also with the window)\n"
          "  --stats SECONDS  period of the line-utilisation JSON lines (default 1, 0 = none)\n"
          "  --replace        take over a comN link that points at a live device\n"
+         "  --pace           take the bytes no faster than a 9600-baud line brings them\n"
          "  --help           this text\n"
          "\n"
          "The port link lives in $ORVANE_PORTS_DIR, else $XDG_CONFIG_HOME/orvane/ports,\n"

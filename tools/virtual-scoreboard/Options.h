@@ -12,6 +12,7 @@ struct Options {
   std::string logPath;        // JSON lines go here instead of standard output
   double statsSeconds = 1.0;  // period of the utilisation lines; 0 = none
   bool replace = false;       // take over a link that points at a live device
+  bool pace = false;          // read no faster than the 9600-baud line brings the bytes
   bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/os/PseudoTerminal.h"
+#include "platform/os/Tick.h"
 
 namespace scoreboard {
 
@@ -33,6 +34,7 @@ void Session::Emit(std::vector<FrameEvent>& events, double t) {
 }
 
 bool Session::Pump(os::PseudoTerminal& pty) {
+  if (mPaced) return PumpPaced(pty);
   char buffer[4096];
   for (;;) {
     const long n = pty.Read(buffer, sizeof buffer);
@@ -40,6 +42,26 @@ bool Session::Pump(os::PseudoTerminal& pty) {
     if (n == 0) return true;
     Take(std::string_view(buffer, static_cast<std::size_t>(n)));
   }
+}
+
+bool Session::PumpPaced(os::PseudoTerminal& pty) {
+  const std::uint32_t now = os::GetTickCount();
+  if (!mCredit.Busy()) {
+    if (!pty.HasInput()) return true;
+    mCredit.Start(now);  // the first byte is in one byte time from now
+  }
+  char buffer[4096];
+  for (std::size_t due = mCredit.Arrived(now); due > 0;) {
+    const std::size_t want = std::min(due, sizeof buffer);
+    const long n = pty.Read(buffer, want);
+    if (n < 0) return false;
+    const auto got = static_cast<std::size_t>(n);
+    mCredit.Took(got, got < want);  // fewer waiting than the line brought: it went quiet
+    Take(std::string_view(buffer, got));
+    if (got < want) break;
+    due -= got;
+  }
+  return true;
 }
 
 void Session::Take(std::string_view bytes) {
@@ -82,7 +104,13 @@ int Session::MillisecondsToNextTick() const {
   double next = 3600;
   if (!mQuietFlushed) next = std::min(next, mLastInput + kQuietSeconds - t);
   if (mStatsSeconds > 0) next = std::min(next, mNextStats - t);
+  if (const int read = MillisecondsToNextRead(); read >= 0) next = std::min(next, read / 1000.0);
   return next <= 0 ? 0 : static_cast<int>(std::ceil(next * 1000));
+}
+
+int Session::MillisecondsToNextRead() const {
+  if (!mPaced || !mCredit.Busy()) return -1;
+  return static_cast<int>(mCredit.MsUntil(os::GetTickCount(), kPacedReadBytes));
 }
 
 void Session::Finish() {
@@ -111,6 +139,7 @@ void Session::LogReady(int port, const std::string& link, const std::string& dev
             .Text("device", device)
             .Int("baud", 9600)
             .Text("format", "8-N-1")
+            .Bool("paced", mPaced)
             .Ints("displays", lines)
             .Str());
 }

@@ -45,7 +45,7 @@ bool InstallSignals() {
 
 int RunHeadless(os::PseudoTerminal& pty, scoreboard::Session& session, scoreboard::JsonLog& log) {
   for (;;) {
-    const auto r = pty.Wait(session.MillisecondsToNextTick(), gSignalPipe[0]);
+    const auto r = pty.Wait(session.MillisecondsToNextTick(), gSignalPipe[0], session.WantsInput());
     if (r == os::PseudoTerminal::WaitResult::Extra) return 0;
     if (r == os::PseudoTerminal::WaitResult::Error || !session.Pump(pty)) {
       std::fprintf(stderr, "virtual-scoreboard: %s\n", pty.Error().c_str());
@@ -61,14 +61,24 @@ int RunWindow(QApplication& app, os::PseudoTerminal& pty, scoreboard::Session& s
   scoreboard::ScoreboardWindow window(session, port, link, pty.SlavePath());
   int rc = 0;
 
+  // Paced, the session reads on its own time while the line is bringing bytes, and only waits for
+  // the terminal's input once the line has gone quiet.
   QSocketNotifier input(pty.MasterFd(), QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+  QTimer paced;
+  paced.setSingleShot(true);
+  paced.setTimerType(Qt::PreciseTimer);
+  const auto pump = [&] {
     if (!session.Pump(pty)) {
       std::fprintf(stderr, "virtual-scoreboard: %s\n", pty.Error().c_str());
       rc = 1;
       app.quit();
+      return;
     }
-  });
+    input.setEnabled(session.WantsInput());
+    if (!session.WantsInput() && !paced.isActive()) paced.start(session.MillisecondsToNextRead());
+  };
+  QObject::connect(&input, &QSocketNotifier::activated, pump);
+  QObject::connect(&paced, &QTimer::timeout, pump);
   std::unique_ptr<QSocketNotifier> watch;
   if (pty.WatchFd() >= 0) {
     watch = std::make_unique<QSocketNotifier>(pty.WatchFd(), QSocketNotifier::Read);
@@ -81,7 +91,7 @@ int RunWindow(QApplication& app, os::PseudoTerminal& pty, scoreboard::Session& s
   QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, [&] {
     session.Tick();
-    session.Pump(pty);  // in case the far end hung up and the notifier could not tell
+    pump();  // in case the far end hung up and the notifier could not tell
     window.Refresh();
   });
   refresh.start(100);
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
   }
 
   scoreboard::Session session(options.numbers, options.statsSeconds);
+  session.SetPaced(options.pace);
   if (log.IsOpen()) session.SetLog(&log);
   session.LogReady(options.port, link.Path(), pty.SlavePath());
   if (!options.headless || !options.logPath.empty())
