@@ -84,9 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.partial.clear();
         break;
       default: {
-        // A piece of the stream; long runs come from repeating one byte.
+        // A piece of the stream; now and then a run of one byte long enough to fill the area.
         std::string piece = in.ConsumeRandomLengthString(64);
-        if (in.ConsumeBool()) piece = std::string(in.ConsumeIntegralInRange<std::size_t>(0, 2100), piece.empty() ? 'x' : piece[0]);
+        if (in.ConsumeIntegralInRange(0, 7) == 0)
+          piece = std::string(in.ConsumeIntegralInRange<std::size_t>(0, 1100), piece.empty() ? 'x' : piece[0]);
         for (char b : piece) {
           channel.in.push_back(static_cast<std::uint8_t>(b));
           model.Byte(b, expected);
