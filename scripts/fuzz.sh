@@ -34,8 +34,10 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")
   [ -d "$build/fuzz/seeds/$t" ] && seeds+=("$build/fuzz/seeds/$t")
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=65536
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560
            -print_final_stats=1 -artifact_prefix="$build/fuzz/artifacts/$t-")
+  # A target's own libFuzzer options, one a line (fuzz/<target>.options), and its dictionary.
+  [ -f "fuzz/$t.options" ] && mapfile -t -O ${#options[@]} options < <(grep -v -e '^#' -e '^$' "fuzz/$t.options")
   [ -f "fuzz/$t.dict" ] && options+=(-dict="fuzz/$t.dict")
   log="$build/fuzz/$t.log"
   if "$build/fuzz/$t" "${options[@]}" "$work" "${seeds[@]}" >"$log" 2>&1; then
