@@ -10,7 +10,12 @@ STAGE    ?= $(BUILD)/stage
 # make run PORT=N: the virtual scoreboard answers as Com N (1-24). Not taken from the environment.
 PORT      = 1
 
-.PHONY: all setup configure build test run bench example package package-check clean
+# The sanitizer build (clang, ASan + UBSan + libFuzzer coverage): `make test-asan`, `make fuzz`.
+ASAN_BUILD   ?= build-asan
+FUZZ_SECONDS ?= 300
+
+.PHONY: all setup configure build test run bench example package package-check clean \
+        configure-asan build-asan test-asan fuzz fuzz-smoke
 
 all: build
 
@@ -52,5 +57,23 @@ package: build
 package-check: package
 	@scripts/package-check.sh $(BUILD) $(BUILD)/package-check
 
+configure-asan: setup
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Debug -DKA_SANITIZE=ON -DKA_BUILD_BENCH=OFF -DKA_WERROR=OFF >/dev/null
+
+build-asan: configure-asan
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The whole suite under the sanitizers; any finding fails the test that made it.
+test-asan: build-asan
+	@. scripts/sanitizers.sh && cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, one after the other; fuzz-smoke is the short run CI makes.
+fuzz: build-asan
+	@scripts/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: build-asan
+	@scripts/fuzz.sh $(ASAN_BUILD) 20
+
 clean:
-	rm -rf $(BUILD) $(EXAMPLE_WITH_SOURCE)
+	rm -rf $(BUILD) $(EXAMPLE_WITH_SOURCE) $(ASAN_BUILD)

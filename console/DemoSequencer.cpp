@@ -6,6 +6,7 @@
 #include "Common/Kalib/Kalibtime.h"
 #include "console/LineProtocol.h"
 #include "console/LineTable.h"
+#include "platform/os/Cp1252.h"
 #include "platform/os/Tick.h"
 
 // Mixed case and a few accented letters, so that every case change of the scenes shows.
@@ -44,44 +45,6 @@ int RandomBetween(int lo, int hi, const RandomSource& random) {
 }
 
 int RandomBetween(int lo, int hi) { return RandomBetween(lo, hi, RandomSource{}); }
-
-namespace {
-
-unsigned char Upper1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // à..þ without ÷
-  switch (c) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return c;       // ß and µ have no single upper-case letter here
-  }
-}
-
-unsigned char Lower1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ without ×
-  switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-  }
-}
-
-}  // namespace
-
-std::string UpperCase1252(std::string text) {
-  for (char& c : text) c = static_cast<char>(Upper1252(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string LowerCase1252(std::string text) {
-  for (char& c : text) c = static_cast<char>(Lower1252(static_cast<unsigned char>(c)));
-  return text;
-}
 
 TDemoSequencer::TDemoSequencer(RandomSource random) : Random(std::move(random)) {}
 
@@ -128,8 +91,8 @@ std::string TDemoSequencer::DemoText(std::uint32_t now, int timeOfDay) {
     case 2: {
       const std::string name = FullNames[Name];
       if (r > 4000) return name;
-      if (r > 2000) return UpperCase1252(name);
-      return LowerCase1252(name);
+      if (r > 2000) return os::Cp1252UpperCase(name);
+      return os::Cp1252LowerCase(name);
     }
     case 3:
       return LineTimeText(timeOfDay);
@@ -138,14 +101,14 @@ std::string TDemoSequencer::DemoText(std::uint32_t now, int timeOfDay) {
       return FitToEight(std::to_string(SpeedKmh * 10000 / 16093) + " mph");
     case 5: {
       const std::string shortName = ShortNames[Name];
-      if (r <= 2000) return std::to_string(Position) + ". " + UpperCase1252(shortName.substr(0, 5));
+      if (r <= 2000) return std::to_string(Position) + ". " + os::Cp1252UpperCase(shortName.substr(0, 5));
       const std::string mark = r % 600 > 300 ? std::string("    ") : "(" + std::to_string(Position) + ") ";
       if (r > 6000) return mark + shortName.substr(0, 4);
-      if (r > 4000) return mark + UpperCase1252(shortName.substr(0, 4));
-      return mark + LowerCase1252(shortName.substr(0, 4));
+      if (r > 4000) return mark + os::Cp1252UpperCase(shortName.substr(0, 4));
+      return mark + os::Cp1252LowerCase(shortName.substr(0, 4));
     }
     case 6: {
-      const std::string s = UpperCase1252(FullNames[Name]);
+      const std::string s = os::Cp1252UpperCase(FullNames[Name]);
       float x = static_cast<float>(r * 0.00025);
       if (x >= 1.0f) {
         // Written in from the left, one more letter every 500 ms.

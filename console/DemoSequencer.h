@@ -18,10 +18,6 @@ int CRandom();
 int RandomBetween(int lo, int hi, const RandomSource& random);
 int RandomBetween(int lo, int hi);  // with CRandom
 
-// Upper and lower case in code page 1252 (accented Latin letters, Š/š, Œ/œ, Ž/ž, Ÿ/ÿ included).
-std::string UpperCase1252(std::string text);
-std::string LowerCase1252(std::string text);
-
 // The competitors, eight characters each; the same index is the same competitor.
 extern const char* const FullNames[8];
 extern const char* const ShortNames[8];

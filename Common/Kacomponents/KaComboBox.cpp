@@ -83,9 +83,15 @@ std::string TKaComboBox::Replace(const std::string& source, const std::string& s
                                  const std::string& replacement) {
   std::string s = source;
   if (search.empty()) return s;
-  for (std::size_t at = s.find(search); at != std::string::npos;
-       at = s.find(search, at + replacement.size())) {
+  // After each replacement the search starts again from the start. Only an occurrence that
+  // overlaps the inserted text can be new, so it resumes just before it. A replacement that
+  // holds the search text would be found again without end: then the search goes on after it.
+  const bool refinds = replacement.find(search) != std::string::npos;
+  for (std::size_t at = s.find(search); at != std::string::npos;) {
     s.replace(at, search.size(), replacement);
+    const std::size_t from = refinds ? at + replacement.size()
+                                     : at + 1 > search.size() ? at + 1 - search.size() : 0;
+    at = s.find(search, from);
   }
   return s;
 }

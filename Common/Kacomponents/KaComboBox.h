@@ -33,9 +33,10 @@ class TKaComboBox : public TKaEnabledColors<TCustomComboBox> {
   void CopyItems(const TKaComboBox* source);
   // Removes the items and resets entry i of the table to i.
   void ClearItems();
-  // source with every occurrence of search replaced; the search goes on after each inserted
-  // replacement, so a replacement that contains the search text is not replaced again. An empty
-  // search text matches nothing.
+  // source with every occurrence of search replaced, searching again from the start after each
+  // replacement (text a replacement forms with its surroundings is replaced too). Only where the
+  // replacement contains the search text does the search go on after it, so that it ends. An
+  // empty search text matches nothing.
   static std::string Replace(const std::string& source, const std::string& search,
                              const std::string& replacement);
 

@@ -74,19 +74,32 @@ std::string TKaEditTime::Render(int value, bool blank) const {
   return text;
 }
 
-void TKaEditTime::SetValue(int value) { SetText(Render(value, !Focused())); }
+void TKaEditTime::SetValue(int value) {
+  if (IsLoading()) loadedValue_ = value;
+  SetText(Render(value, !Focused()));
+}
+
+// A form file gives the value before its format and unit: while it is read, they take the
+// number given, not the text, which the format before them may not have held whole (a sign,
+// thousandths, seconds past the hours field).
+int TKaEditTime::ValueToKeep() const { return loadedValue_ ? *loadedValue_ : GetCurrentValue(); }
 
 void TKaEditTime::SetTimeFormat(const std::string& format) {
-  const int value = GetCurrentValue();
+  const int value = ValueToKeep();
   timeFormat_ = format;
   SetMaxLength(static_cast<int>(TimeToString(0, format, false).size()));
   SetValue(value);
 }
 
 void TKaEditTime::SetTimeUnit(char unit) {
-  const int value = GetCurrentValue();
+  const int value = ValueToKeep();
   timeUnit_ = unit;
   SetValue(value);
+}
+
+void TKaEditTime::Loaded() {
+  TKaCustomEdit::Loaded();
+  loadedValue_.reset();
 }
 
 void TKaEditTime::DoEnter() {

@@ -3,6 +3,7 @@
 // Kalibtime), typed in overwrite mode. The value is not kept apart from the text: Value parses
 // it. With the focus every field shows its digits; a value written without the focus has its
 // leading zero fields blanked. A format that begins with '-' carries a sign at its first place.
+#include <optional>
 #include <string>
 
 #include "Common/Kacomponents/KaCustomEdit.h"
@@ -33,15 +34,18 @@ class TKaEditTime : public TKaCustomEdit {
   void KeyPress(char& Key) override;
   void DoEnter() override;
   void DoExit() override;
+  void Loaded() override;
 
  private:
   bool Signed() const { return !timeFormat_.empty() && timeFormat_[0] == '-'; }
   // TimeToString with the sign of value at the first place of a signed format.
   std::string Render(int value, bool blank) const;
+  int ValueToKeep() const;
 
   std::string timeFormat_ = "HHMMSSdcm";
   std::string separators_ = "h:.";
   char timeUnit_ = 'm';
+  std::optional<int> loadedValue_;  // the value read from a form file, while it is read
 };
 
 namespace Kaedittime {

@@ -54,9 +54,10 @@ bool TKaCustomCommunication::ScanFrame(std::uint8_t* buffer, std::uint32_t capac
     std::memset(buffer, 0, capacity);
     count = 0;
   };
-  if (count >= maxFrame) drop();
-
   for (;;) {
+    // Full without an end: start over with the next byte. Checked before every read, so that no
+    // path (a start character included) stores more than maxFrame bytes.
+    if (count >= maxFrame) drop();
     if (!ReadByte(buffer + count)) return false;
     ++count;
     if (startChars.Count != 0 && count == 1) {
@@ -69,7 +70,6 @@ bool TKaCustomCommunication::ScanFrame(std::uint8_t* buffer, std::uint32_t capac
     const bool complete = (endChars.Count == 0 || IsOneOf(buffer[count - 1], endChars)) &&
                           (frameLength == 0 || count == frameLength);
     if (complete) return true;
-    if (count >= maxFrame) drop();  // full without an end: start over with the next byte
   }
 }
 

@@ -3,34 +3,9 @@
 #include <sqlite3.h>
 
 #include "Common/Kalib/Kalibutils.h"
+#include "platform/os/Cp1252.h"
 
 namespace {
-
-// File names are code page 1252 like every text of the library; the engine wants UTF-8.
-std::string Cp1252ToUtf8(const std::string& text) {
-  // 0x80-0x9F; 0 marks the five positions the code page leaves undefined.
-  static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    char32_t u = c;
-    if (c >= 0x80 && c <= 0x9F) u = high[c - 0x80] ? high[c - 0x80] : c;
-    if (u < 0x80) {
-      out += char(u);
-    } else if (u < 0x800) {
-      out += char(0xC0 | (u >> 6));
-      out += char(0x80 | (u & 0x3F));
-    } else {
-      out += char(0xE0 | (u >> 12));
-      out += char(0x80 | ((u >> 6) & 0x3F));
-      out += char(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
 
 // Finalizes on every way out of a query, exceptions included.
 struct Statement {
@@ -55,7 +30,7 @@ void TKaDb::OpenEx(const std::string& fileName) {
   Close();
   sqlite3* handle = nullptr;
   const int rc =
-      sqlite3_open_v2(Cp1252ToUtf8(fileName).c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(os::Cp1252ToUtf8(fileName).c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(handle);  // the engine may hand out a handle even when it fails
     RaiseDbException(fileName, ErrorText(rc));

@@ -2,17 +2,20 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "Common/Kalib/Kalibutils.h"
 
 namespace {
 
-std::map<std::string, std::string>& Cache() {
-  static std::map<std::string, std::string> cache;
+// A message's key is its section and its name, compared exactly. Kept as a pair: joined as
+// section.name, ("a.b","c") and ("a","b.c") would share one entry.
+using Key = std::pair<std::string, std::string>;
+
+std::map<Key, std::string>& Cache() {
+  static std::map<Key, std::string> cache;
   return cache;
 }
-
-std::string Key(const std::string& section, const std::string& name) { return section + "." + name; }
 
 // Section and name are quoted like the text: a quote in either must not end the literal.
 std::string Where(const std::string& section, const std::string& name) {
@@ -59,7 +62,7 @@ std::string TKaMessage::GetMessage(const std::string& section, const std::string
     }
   }
 
-  const std::string key = Key(section, name);
+  const Key key(section, name);
   if (auto found = Cache().find(key); found != Cache().end()) return found->second;
 
   std::string value;
@@ -73,18 +76,36 @@ std::string TKaMessage::GetMessage(const std::string& section, const std::string
     if (value == defaultText) return defaultText;
     if (!value.empty())
       Katrace("TKaMessage Error : (" + section + "," + name + ") " + defaultText + " <> " + value);
-    try {
-      mpDb->ExecuteQueryEx(RemoveSql(section, name));
-      mpDb->ExecuteQueryEx(StoreSql(section, name, defaultText));
-    } catch (const TKaDbException&) {
-      // Left as it was; the caller still gets the default.
-    }
+    Rewrite(section, name, defaultText);
     return defaultText;
   }
 
   if (value.empty()) value = defaultText;
   Cache().emplace(key, value);
   return value;
+}
+
+void TKaMessage::Rewrite(const std::string& section, const std::string& name,
+                         const std::string& text) {
+  // Remove and store both happen or neither: a store that fails must not lose the row. A
+  // savepoint also works inside a transaction the program has open on the same database.
+  try {
+    mpDb->ExecuteQueryEx("SAVEPOINT KAMESSAGE_REWRITE");
+  } catch (const TKaDbException&) {
+    return;
+  }
+  try {
+    mpDb->ExecuteQueryEx(RemoveSql(section, name));
+    mpDb->ExecuteQueryEx(StoreSql(section, name, text));
+    mpDb->ExecuteQueryEx("RELEASE KAMESSAGE_REWRITE");
+  } catch (const TKaDbException&) {
+    // Left as it was; the caller still gets the default.
+    try {
+      mpDb->ExecuteQueryEx("ROLLBACK TO KAMESSAGE_REWRITE");
+      mpDb->ExecuteQueryEx("RELEASE KAMESSAGE_REWRITE");
+    } catch (const TKaDbException&) {
+    }
+  }
 }
 
 void TKaMessage::ReleaseDb() {

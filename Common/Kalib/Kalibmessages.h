@@ -50,6 +50,8 @@ class TKaMessage {
  private:
   TKaMessage() = default;
   bool Attach(SmartPtr<TKaDb>& slot, const SmartPtr<TKaDb>& db);
+  // Update mode: replaces the stored text of a message by `text`; failures are swallowed.
+  void Rewrite(const std::string& section, const std::string& name, const std::string& text);
 
   SmartPtr<TKaDb> mpDb;
   SmartPtr<TKaDb> mpDbOverride;

@@ -87,7 +87,13 @@ TComponent::~TComponent() {
     c->Notification(this, opRemove);
   }
   DestroyComponents();
-  if (owner_) owner_->RemoveComponent(this);
+  // While the owner itself goes away, only a component that takes part in free notification
+  // tells the others (a reference to it may need clearing); the rest leave quietly, as in the
+  // owner's own DestroyComponents, so that freeing a form stays linear in its size.
+  if (owner_ && owner_->IsDestroying() && !state_.Contains(csFreeNotification))
+    owner_->Remove(this);
+  else if (owner_)
+    owner_->RemoveComponent(this);
 }
 
 void TComponent::BeforeDestruction() { Destroying(); }
@@ -181,7 +187,9 @@ void TComponent::Insert(TComponent* c) {
 }
 
 void TComponent::Remove(TComponent* c) {
-  components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+  // Components mostly leave in the reverse order of their arrival: searched from the back.
+  auto it = std::find(components_.rbegin(), components_.rend(), c);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
   c->owner_ = nullptr;
 }
 
@@ -196,11 +204,13 @@ void TComponent::DestroyComponents() {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-  // A copy: a handler may add or remove components.
-  std::vector<TComponent*> list = components_;
-  for (TComponent* c : list) {
-    if (std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
-    c->Notification(AComponent, Operation);
+  // From the last to the first, on the live list: a handler may free components, so the index
+  // is brought back within the list after each call (a component may hear twice, never once
+  // freed).
+  for (std::size_t i = components_.size(); i > 0;) {
+    --i;
+    components_[i]->Notification(AComponent, Operation);
+    i = std::min(i, components_.size());
   }
 }
 

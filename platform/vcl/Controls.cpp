@@ -92,10 +92,12 @@ class FocusTracker {
                      [](QWidget*, QWidget* now) { Changed(now); });
   }
 
+  // The windowed control at the top of c's parent chain; nullptr for a windowless control
+  // without a parent, which no focus can have entered.
   static TWinControl* TopOf(TControl* c) {
     TControl* t = c;
     while (t->GetParent()) t = t->GetParent();
-    return static_cast<TWinControl*>(t);
+    return dynamic_cast<TWinControl*>(t);
   }
 
   static void Changed(QWidget* now) {
@@ -142,6 +144,7 @@ class FocusTracker {
   // A control leaves its window (destroyed or removed): forget it without exiting it.
   static void Forget(TControl* c) {
     TWinControl* top = TopOf(c);
+    if (!top) return;
     auto* wc = dynamic_cast<TWinControl*>(c);
     auto inside = [&](TWinControl* x) { return x && (x == c || (wc && wc->ContainsControl(x))); };
     if (inside(top->enteredControl_)) SetEntered(top, nullptr);
@@ -323,7 +326,8 @@ void TControl::BeginDestroy() {
   if (destroying_) return;
   destroying_ = true;
   Destroying();
-  FocusTracker::Forget(this);
+  // A parent being destroyed has already forgotten everything inside it.
+  if (!parent_ || !parent_->destroying_) FocusTracker::Forget(this);
   vcl::detail::LiveControls().erase(this);
   vcl::detail::WidgetMap().remove(widget_);
   if (widget_) widget_->blockSignals(true);
@@ -869,13 +873,21 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
   if (!control || control->parent_ != this) return;
-  FocusTracker::Forget(control);
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-  tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+  if (!destroying_) FocusTracker::Forget(control);
+  // Controls mostly leave in the reverse order of their arrival (a parent frees its last child
+  // first): searched from the back, freeing many of them stays linear.
+  auto erase = [](auto& list, TControl* c) {
+    auto it = std::find(list.rbegin(), list.rend(), c);
+    if (it != list.rend()) list.erase(std::next(it).base());
+  };
+  erase(controls_, control);
+  erase(tabList_, control);
   control->parent_ = nullptr;
-  if (control->widget_) {
+  // A widget that is about to be deleted is not moved out of its parent: Qt would walk the
+  // window's whole focus chain for each one. Deleting it takes it out of its parent widget.
+  if (control->widget_ && !destroying_) {
     control->widget_->hide();
-    control->widget_->setParent(nullptr);
+    if (!control->destroying_) control->widget_->setParent(nullptr);
   }
   if (control->align_ != alNone && !destroying_) Realign();
 }

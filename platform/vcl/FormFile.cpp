@@ -63,6 +63,24 @@ class Parser {
     throw EParserError(what + " on line " + std::to_string(line_));
   }
 
+  // One more level of objects, lists or collections while alive; the parser recurses once per
+  // level, so the depth is bounded before the stack is.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& p) : p_(p) {
+      if (p_.depth_ >= FormFileMaxNesting)
+        throw EReadError("Form text nested deeper than " + std::to_string(FormFileMaxNesting) +
+                         " levels on line " + std::to_string(p_.line_));
+      ++p_.depth_;
+    }
+    ~Nesting() { --p_.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    Parser& p_;
+  };
+
   void SkipBlanks() {
     while (pos_ < t_.size()) {
       char c = t_[pos_];
@@ -127,6 +145,7 @@ class Parser {
     ObjectNode n;
     n.line = line_;
     if (!PeekObjectStart()) Fail("'object' expected");
+    Nesting nesting(*this);
     Ident(false);
     std::string first = Ident(false);
     if (Peek() == ':') {
@@ -190,6 +209,7 @@ class Parser {
       }
       Expect(']');
     } else if (c == '(') {
+      Nesting nesting(*this);
       ++pos_;
       v.kind = Value::List;
       while (Peek() != ')') {
@@ -225,6 +245,7 @@ class Parser {
       }
       if (nibble >= 0) Fail("Odd number of hexadecimal digits");
     } else if (c == '<') {
+      Nesting nesting(*this);
       ++pos_;
       v.kind = Value::Collection;
       while (Peek() != '>') {
@@ -366,6 +387,7 @@ class Parser {
   std::string_view t_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int depth_ = 0;
 };
 
 // --- reader ------------------------------------------------------------------------------------

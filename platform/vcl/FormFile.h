@@ -22,12 +22,17 @@
 //
 // The writer emits published properties in declaration order, leaving out those not stored and
 // those equal to their defaults.
+//
+// Objects, lists and collections (and their items) nest at most FormFileMaxNesting levels deep:
+// deeper text is refused with an EReadError naming its line, before anything is created.
 #include <string>
 #include <string_view>
 
 #include "platform/vcl/Classes.h"
 
 namespace vcl {
+
+inline constexpr int FormFileMaxNesting = 100;
 
 // Reads `text` into `root`; the outermost object block describes the root itself.
 // Throws EParserError for malformed text, EReadError / EClassNotFound for what does not fit.

@@ -833,9 +833,16 @@ class ComboItems : public TStrings {
     Keep([&] { Box()->removeItem(index); },
          [index](int i) { return i == index ? -1 : (i > index ? i - 1 : i); });
   }
+  // Clears the edit field too, except while a form file is read: it may give the text first.
   void Clear() override {
+    QLineEdit* edit = Box()->lineEdit();
+    const bool keep = edit && owner_->IsLoading();
+    const QString text = keep ? edit->text() : QString();
     Box()->clear();
-    if (QLineEdit* edit = Box()->lineEdit()) edit->clear();
+    if (keep)
+      edit->setText(text);
+    else if (edit)
+      edit->clear();
   }
 
   void Sort() {
@@ -890,12 +897,15 @@ class ComboItemDelegate : public QAbstractItemDelegate {
     TOwnerDrawState state;
     if (option.state & QStyle::State_Selected) state << odSelected << odFocused;
     const QRect& r = option.rect;
+    if (!owner_) return;
     owner_->PaintItem(*painter, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), index.row(),
                       state);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return QSize(option.rect.width(), owner_->itemHeight_);
+    return QSize(option.rect.width(), owner_ ? owner_->itemHeight_ : 0);
   }
+  // The control goes away before its widget: from here on the list is only measured, not drawn.
+  void Detach() { owner_ = nullptr; }
 
  private:
   TCustomComboBox* owner_;
@@ -942,7 +952,16 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
   ApplyStyle();
 }
 
-TCustomComboBox::~TCustomComboBox() { BeginDestroy(); }
+TCustomComboBox::~TCustomComboBox() {
+  BeginDestroy();
+  // While the base parts take the widget away, Qt still measures the list and, as the focus
+  // leaves the edit field, checks and finishes the edit: none of it may reach this part any more.
+  ownerDraw_->Detach();
+  if (QLineEdit* edit = combo_->lineEdit()) {
+    edit->setValidator(nullptr);
+    QObject::disconnect(edit, nullptr, edit, nullptr);
+  }
+}
 
 bool TCustomComboBox::IsEditable() const { return style_ == csDropDown || style_ == csSimple; }
 

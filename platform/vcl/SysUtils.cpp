@@ -222,11 +222,14 @@ TDateTime EncodeDate(int year, int month, int day) {
 
 void DecodeDate(TDateTime date, WORD& year, WORD& month, WORD& day) {
   constexpr long long D1 = 365, D4 = D1 * 4 + 1, D100 = D4 * 25 - 1, D400 = D100 * 4 + 1;
-  long long t = static_cast<long long>(std::trunc(date)) + kDateDelta;
-  if (t <= 0 || t > 3652059) {  // outside 1 January 0001 .. 31 December 9999
+  // Outside 1 January 0001 .. 31 December 9999 (NaN and infinities too): no date. Checked on
+  // the double, before the day count can overflow an integer.
+  const double days = std::trunc(date) + kDateDelta;
+  if (!(days > 0 && days <= 3652059)) {
     year = month = day = 0;
     return;
   }
+  long long t = static_cast<long long>(days);
   t -= 1;
   long long y = 1;
   y += (t / D400) * 400;
@@ -298,17 +301,9 @@ std::string LowerCase(std::string_view s) {
   return out;
 }
 
-std::string AnsiUpperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(vcl::Cp1252Upper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string AnsiUpperCase(std::string_view s) { return os::Cp1252UpperCase(s); }
 
-std::string AnsiLowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(vcl::Cp1252Lower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string AnsiLowerCase(std::string_view s) { return os::Cp1252LowerCase(s); }
 
 int CompareStr(std::string_view a, std::string_view b) {
   int c = a.compare(b);

@@ -112,8 +112,12 @@ TEST(KaComboBox, ReplaceChangesEveryOccurrenceAndEnds) {
       // Replacements holding the search text are not searched again.
       {"aa", "a", "aa", "aaaa"},
       {"x-x", "x", "<x>", "<x>-<x>"},
-      // Text the replacement forms with what follows is found.
+      // Text the replacement forms with what surrounds it is found: the search starts again
+      // from the start.
       {"aab", "ab", "a", "aa"},
+      {"aab", "ab", "b", "b"},
+      {"xaaab", "ab", "b", "xb"},
+      {"abcbc", "bcb", "a", "aac"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TKaComboBox::Replace(c.source, c.search, c.replacement), c.result) << c.source;

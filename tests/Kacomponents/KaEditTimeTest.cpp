@@ -192,4 +192,31 @@ TEST(KaEditTime, FormFileKeepsTheOrderAndTheValueAsANumber) {
   EXPECT_EQ(read->GetText(), "1:15.300");
 }
 
+// The stored value comes before its format and unit; it arrives whole even where the default
+// format could not hold it: a sign, seconds counted as such, thousandths the format shows.
+TEST(KaEditTime, FormFileValueSurvivesAFormatOrUnitTheDefaultsCannotHold) {
+  Kacomponents::RegisterClasses();
+  const struct {
+    const char* format;
+    char unit;
+    int value;
+  } cases[] = {{"-HHMMSSd", 'S', -3723}, {"-HHMMSS", 'm', -45296000}, {"MMSSdcm", 'm', 59999}};
+  for (const auto& c : cases) {
+    TForm form(nullptr);
+    form.SetName("F");
+    auto* time = AddNamed<TKaEditTime>(&form, "T");
+    time->SetTimeFormat(c.format);
+    time->SetTimeUnit(c.unit);
+    time->SetValue(c.value);
+    ASSERT_EQ(time->GetValue(), c.value) << c.format;
+    const std::string text = vcl::WriteComponent(&form);
+    TForm back(nullptr);
+    vcl::ReadRootComponent(&back, text);
+    auto* read = static_cast<TKaEditTime*>(back.FindComponent("T"));
+    EXPECT_EQ(read->GetValue(), c.value) << text;
+    EXPECT_EQ(read->GetText(), time->GetText()) << text;
+    EXPECT_EQ(vcl::WriteComponent(&back), text);
+  }
+}
+
 }  // namespace

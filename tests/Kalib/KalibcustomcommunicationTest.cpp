@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -165,6 +166,32 @@ TEST_F(CommunicationTest, ScanFrameDropsIntoTheCallersArea) {
   EXPECT_EQ(count, 3u);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(area), 4), std::string("de\n\0", 4));
   EXPECT_FALSE(channel.ScanFrame(area, 1, count, none, none, 0));  // no room for a frame
+}
+
+// The last byte of the area stays free for the terminating zero on every path, also where a
+// start character opens the frame: an area of n bytes never holds a frame of n.
+TEST_F(CommunicationTest, ScanFrameLeavesTheLastByteFreeAfterAStartCharacter) {
+  TKaCustomCommunication::FrameChars start, none;
+  start.Count = 1;
+  start.Chars[0] = '\x02';
+  for (std::uint32_t size : {2u, 3u}) {
+    std::uint8_t area[4] = {0, 0, 0, 0xEE};
+    std::uint32_t count = 0;
+    channel.Feed("\x02" "AB\x02" "CD");
+    std::vector<std::string> frames;
+    while (channel.ScanFrame(area, size, count, start, none, 0)) {
+      ASSERT_LT(count, size);
+      frames.emplace_back(reinterpret_cast<char*>(area), count);
+      std::fill(area, area + size, 0);
+      count = 0;
+    }
+    EXPECT_LT(count, size);
+    EXPECT_EQ(area[size - 1], 0) << size;
+    EXPECT_EQ(area[3], 0xEE);
+    const std::vector<std::string> expected =
+        size == 3 ? std::vector<std::string>{"\x02" "A", "\x02" "C"} : std::vector<std::string>{};
+    EXPECT_EQ(frames, expected) << size;
+  }
 }
 
 TEST_F(CommunicationTest, ClosedChannelTouchesNothing) {

@@ -169,15 +169,17 @@ TEST_F(KalibmessagesTest, UpdateModeWritesTheDefaultsBack) {
   // Missing: no trace, but removed and stored (the quote doubled in the stored text).
   log.clear();
   EXPECT_EQ(KacommonMessage(65, "Question (l'Attention)"), "Question (l'Attention)");
-  EXPECT_EQ(log, (Texts{Read("Common", "065"), "DELETE FROM TMESSAGE WHERE C_SECTION='Common' AND C_NAME='065'",
-                        "INSERT INTO TMESSAGE VALUES('Common','065','Question (l''Attention)')"}));
+  EXPECT_EQ(log, (Texts{Read("Common", "065"), "SAVEPOINT KAMESSAGE_REWRITE",
+                        "DELETE FROM TMESSAGE WHERE C_SECTION='Common' AND C_NAME='065'",
+                        "INSERT INTO TMESSAGE VALUES('Common','065','Question (l''Attention)')",
+                        "RELEASE KAMESSAGE_REWRITE"}));
   EXPECT_TRUE(traces.empty());
 
   // Different: traced and rewritten.
   log.clear();
   EXPECT_EQ(KacommonMessage(67, "Non"), "Non");
   EXPECT_EQ(traces, Texts{"TKaMessage Error : (Common,067) Non <> Nope"});
-  EXPECT_EQ(log.size(), 3u);
+  EXPECT_EQ(log.size(), 5u);
 
   EXPECT_EQ(TKaMessage::CacheSize(), 0u);
   EXPECT_EQ(db->ExecuteSimpleQueryEx(Read("Common", "065")), "Question (l'Attention)");
@@ -198,11 +200,41 @@ TEST_F(KalibmessagesTest, UpdateModeSwallowsWriteFailuresAndSkipsTheStore) {
   catalogue.SetUpdateDefaults(true);
 
   EXPECT_EQ(KacommonMessage(67, "Non"), "Non");
-  EXPECT_EQ(log, (Texts{Read("Common", "067"), "DELETE FROM TMESSAGE WHERE C_SECTION='Common' AND C_NAME='067'"}));
+  EXPECT_EQ(log, (Texts{Read("Common", "067"), "SAVEPOINT KAMESSAGE_REWRITE",
+                        "DELETE FROM TMESSAGE WHERE C_SECTION='Common' AND C_NAME='067'",
+                        "ROLLBACK TO KAMESSAGE_REWRITE", "RELEASE KAMESSAGE_REWRITE"}));
   EXPECT_EQ(db->ExecuteSimpleQueryEx(Read("Common", "067")), "Nope");
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_EQ(traces[0], "TKaMessage Error : (Common,067) Non <> Nope");
   EXPECT_EQ(traces[1].rfind("SQLite |TKaDatabase Error (exception) : ", 0), 0u);
+}
+
+// A store that fails after the remove succeeded takes the remove back: the row stays, inside a
+// transaction of the program's own as well as outside one.
+TEST_F(KalibmessagesTest, UpdateModeKeepsTheRowWhenTheStoreFails) {
+  SmartPtr<TKaDb> db = MakeDb({{"Common", "067", "Nope"}});
+  db->ExecuteQueryEx("CREATE TRIGGER REFUSE BEFORE INSERT ON TMESSAGE BEGIN SELECT RAISE(ABORT, 'full'); END");
+  ASSERT_TRUE(catalogue.AttachDb(db));
+  catalogue.SetUpdateDefaults(true);
+
+  EXPECT_EQ(KacommonMessage(67, "Non"), "Non");
+  EXPECT_EQ(db->ExecuteSimpleQueryEx(Read("Common", "067")), "Nope");
+
+  db->ExecuteQueryEx("BEGIN");
+  EXPECT_EQ(KacommonMessage(67, "Non"), "Non");
+  db->ExecuteQueryEx("COMMIT");
+  EXPECT_EQ(db->ExecuteSimpleQueryEx(Read("Common", "067")), "Nope");
+}
+
+// The cache tells messages apart by section and name, even where both joined by a dot agree.
+TEST_F(KalibmessagesTest, CacheKeysDoNotConfuseSectionAndName) {
+  SmartPtr<TKaDb> db = MakeDb({{"a.b", "c", "first"}, {"a", "b.c", "second"}});
+  ASSERT_TRUE(catalogue.AttachDb(db));
+  EXPECT_EQ(catalogue.GetMessage("a.b", "c", "-"), "first");
+  EXPECT_EQ(catalogue.GetMessage("a", "b.c", "-"), "second");
+  EXPECT_EQ(TKaMessage::CacheSize(), 2u);
+  EXPECT_TRUE(TKaMessage::IsCached("a", "b.c"));
+  EXPECT_FALSE(TKaMessage::IsCached("a.b.c", ""));
 }
 
 TEST_F(KalibmessagesTest, QuotesInSectionOrNameCannotBreakTheStatements) {

@@ -8,6 +8,7 @@
 #include "Common/Kalib/Kalibtime.h"
 #include "console/LineProtocol.h"
 #include "console/LineTable.h"
+#include "platform/os/Cp1252.h"
 #include "tests/console/EngineFakes.h"
 
 namespace {
@@ -44,20 +45,15 @@ TEST(RandomBetween, CLibraryGeneratorIsBroughtTo15Bits) {
   EXPECT_EQ(scenes, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
-TEST(CaseConversion, FollowsCodePage1252) {
-  EXPECT_EQ(UpperCase1252("abz \xE0\xE9\xFE\xF7\xFF\x9A\x9C\x9E\xDF\xB5."), "ABZ \xC0\xC9\xDE\xF7\x9F\x8A\x8C\x8E\xDF\xB5.");
-  EXPECT_EQ(LowerCase1252("ABZ \xC0\xC9\xDE\xD7\x9F\x8A\x8C\x8E."), "abz \xE0\xE9\xFE\xD7\xFF\x9A\x9C\x9E.");
-}
-
 TEST(DemoNames, EightCharactersInMixedCase) {
   for (int i = 0; i < 8; ++i) {
     const std::string full = FullNames[i], shortName = ShortNames[i];
     EXPECT_EQ(full.size(), 8u) << i;
     EXPECT_EQ(shortName.size(), 8u) << i;
-    EXPECT_NE(UpperCase1252(full), full) << i;
-    EXPECT_NE(LowerCase1252(full), full) << i;
-    EXPECT_NE(UpperCase1252(shortName.substr(0, 4)), shortName.substr(0, 4)) << i;
-    EXPECT_NE(LowerCase1252(shortName.substr(0, 4)), shortName.substr(0, 4)) << i;
+    EXPECT_NE(os::Cp1252UpperCase(full), full) << i;
+    EXPECT_NE(os::Cp1252LowerCase(full), full) << i;
+    EXPECT_NE(os::Cp1252UpperCase(shortName.substr(0, 4)), shortName.substr(0, 4)) << i;
+    EXPECT_NE(os::Cp1252LowerCase(shortName.substr(0, 4)), shortName.substr(0, 4)) << i;
   }
 }
 
@@ -99,10 +95,10 @@ TEST_F(DemoScenes, ChronoRunsThenFreezesAndSceneOneNeverComesAtRandom) {
   EXPECT_EQ(At(T + 16100), name);
   EXPECT_EQ(Sequencer.Scene(), 2);
   EXPECT_EQ(Left(4050), name);
-  EXPECT_EQ(Left(4000), UpperCase1252(name));
-  EXPECT_EQ(Left(2050), UpperCase1252(name));
-  EXPECT_EQ(Left(2000), LowerCase1252(name));
-  EXPECT_EQ(Left(0), LowerCase1252(name));
+  EXPECT_EQ(Left(4000), os::Cp1252UpperCase(name));
+  EXPECT_EQ(Left(2050), os::Cp1252UpperCase(name));
+  EXPECT_EQ(Left(2000), os::Cp1252LowerCase(name));
+  EXPECT_EQ(Left(0), os::Cp1252LowerCase(name));
 }
 
 TEST_F(DemoScenes, SpeedInKmhThenMph) {
@@ -139,7 +135,7 @@ TEST_F(DemoScenes, RankingBlinksItsPositionThenShowsTheLastTwoSeconds) {
 
 TEST_F(DemoScenes, NameIsWrittenInLetterByLetterThenBlinks) {
   FirstScene(6, 0, 4);
-  const std::string s = UpperCase1252(FullNames[4]);
+  const std::string s = os::Cp1252UpperCase(FullNames[4]);
   EXPECT_EQ(At(T), FitToEight(s.substr(0, 1)));  // one letter at the scene's first call
   for (std::uint32_t r = 8000; r >= 4000; r -= 50)
     EXPECT_EQ(Left(r), FitToEight(s.substr(0, (8000 - r) / 500 + 1))) << "r=" << r;

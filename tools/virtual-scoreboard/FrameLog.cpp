@@ -2,27 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/os/Cp1252.h"
+
 namespace scoreboard {
 namespace {
-
-// Code points of 0x80-0x9F in code page 1252; its five unassigned bytes keep their own value.
-constexpr std::uint16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -41,17 +24,13 @@ std::string JsonText(std::string_view text) {
       out += kHex[b & 0xF];
     } else if (b < 0x80) {
       out += ch;
-    } else if (b < 0xA0) {
-      const std::uint16_t cp = kHigh1252[b - 0x80];
-      if (cp < 0xA0) {  // unassigned: a C1 control, escaped like the others
-        out += "\\u00";
-        out += kHex[cp >> 4];
-        out += kHex[cp & 0xF];
-      } else {
-        AppendUtf8(out, cp);
-      }
+    } else if (const char32_t cp = os::Cp1252ToUnicode(b); cp < 0xA0) {
+      // Unassigned in the code page: a C1 control, escaped like the others.
+      out += "\\u00";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 0xF];
     } else {
-      AppendUtf8(out, b);  // 0xA0-0xFF are Latin-1
+      os::AppendUtf8(out, cp);
     }
   }
   out += '"';

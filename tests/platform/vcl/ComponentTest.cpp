@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Classes.h"
@@ -79,6 +81,49 @@ TEST(Component, SiblingsAreNotifiedOfInsertionAndRemoval) {
   owner.InsertComponent(c);
   delete c;
   EXPECT_EQ(log, (std::vector<std::string>{"W +C", "W -C"}));
+}
+
+// While their owner goes away, components leave without telling every sibling (which would
+// make freeing a form quadratic); a reference taken with FreeNotification is still cleared.
+// A handler that frees siblings during a notification does not make it reach a freed one.
+TEST(Component, OwnerTeardownClearsFreeNotifiedReferencesOnly) {
+  std::vector<std::string> log;
+  {
+    TComponent owner(nullptr);
+    auto* watcher = new Watcher(&owner, &log);
+    watcher->SetName("W");
+    auto* quiet = new TComponent(&owner);
+    quiet->SetName("Q");
+    auto* watched = new TComponent(&owner);
+    watched->SetName("T");
+    watcher->Watch(watched);
+    log.clear();
+  }
+  EXPECT_NE(std::count(log.begin(), log.end(), "W -T"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "W -Q"), 0);
+
+  class Freer : public TComponent {
+   public:
+    using TComponent::TComponent;
+    TComponent* victim = nullptr;
+
+   protected:
+    void Notification(TComponent* c, TOperation op) override {
+      TComponent::Notification(c, op);
+      if (op == opRemove && victim) std::exchange(victim, nullptr)->Free();
+    }
+  };
+  TComponent owner(nullptr);
+  auto* first = new Watcher(&owner, &log);
+  first->SetName("A");
+  auto* freer = new Freer(&owner);
+  freer->victim = new Watcher(&owner, &log);
+  auto* gone = new TComponent(&owner);
+  gone->SetName("G");
+  log.clear();
+  delete gone;
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A -G"), 1);
+  EXPECT_EQ(owner.GetComponentCount(), 2);
 }
 
 TEST(Component, FreeNotificationClearsReferencesAcrossOwners) {

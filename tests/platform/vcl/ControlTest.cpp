@@ -115,6 +115,24 @@ TEST(WindowCreation, HappensWhenShownAndAgainOnRecreation) {
   form.Hide();
 }
 
+// Every control leaves the focus tracking when destroyed, whatever its kind and wherever it is:
+// windowless ones without a parent (they have no window to leave) as well as the focused one.
+TEST(Teardown, AnyControlCanBeDestroyedWithOrWithoutAWindow) {
+  delete new TLabel(nullptr);
+  delete new TShape(nullptr);
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  auto* label = new TLabel(&form);
+  label->SetParent(&form);
+  ASSERT_TRUE(vcl::testing::Focus(edit));
+  delete new TLabel(&form);  // owned by the form, never placed on it
+  delete label;
+  EXPECT_EQ(form.GetActiveControl(), edit);
+  delete edit;
+  EXPECT_EQ(form.GetActiveControl(), nullptr);
+}
+
 TEST(ParentProperties, FontAndColourFollowTheParentUntilSet) {
   TForm form(nullptr);
   auto* box = new TCustomControl(&form);

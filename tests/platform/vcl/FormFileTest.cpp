@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,68 @@ TEST(FormFile, ReportsWhatDoesNotFitWithItsLine) {
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  object X: TNope\n  end\nend\n"), EClassNotFound);
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  Left = 1\n"), EParserError);
   EXPECT_THROW(form.InitForm("object F: TTestForm\n  Caption = 'open\nend\n"), EParserError);
+}
+
+// A refused file leaves a half-read form; destroying it frees what was read, also a windowless
+// control that never got its parent.
+TEST(FormFile, AFormRefusedHalfWayIsFreedCleanly) {
+  auto form = std::make_unique<TTestForm>(nullptr);
+  try {
+    form->InitForm("object F: TTestForm\n"
+                   "  object Label1: TLabel\n"
+                   "  end\n"
+                   "  object Label1: TLabel\n"
+                   "  end\n"
+                   "end\n");
+    ADD_FAILURE() << "a second Label1 was accepted";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("line 4"), std::string::npos) << e.Message();
+  }
+  form.reset();
+}
+
+// Nesting is bounded before the reader's recursion could exhaust the stack: the deepest form
+// allowed is read, and deeper objects, lists or collections are refused with their line.
+TEST(FormFile, RefusesNestingDeeperThanTheLimit) {
+  auto panels = [](int depth) {
+    std::string text = "object F: TForm\n";
+    for (int i = 1; i < depth; ++i) text += "object P" + std::to_string(i) + ": TPanel\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text;
+  };
+  {
+    TForm form(nullptr);
+    vcl::ReadRootComponent(&form, panels(vcl::FormFileMaxNesting));
+    EXPECT_EQ(form.GetComponentCount(), vcl::FormFileMaxNesting - 1);
+  }
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const int max = vcl::FormFileMaxNesting;
+  struct Case {
+    std::string text;
+    int line;
+  } cases[] = {
+      {panels(max + 1), max + 1},
+      // 30,000 opening brackets: 60 KB of text.
+      {"object F: TForm\n  Tag = " + repeat("( ", 30000) + "\nend\n", 2},
+      {"object F: TForm\n  Tag = " + repeat("<\nitem Sub = ", max) + "\nend\n", max + 1},
+  };
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    try {
+      vcl::ReadRootComponent(&form, c.text);
+      ADD_FAILURE() << "accepted nesting on line " << c.line;
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find("nested deeper than " + std::to_string(max) + " levels on line " +
+                                 std::to_string(c.line)),
+                std::string::npos)
+          << e.Message();
+    }
+    EXPECT_EQ(form.GetComponentCount(), 0);
+  }
 }
 
 TEST(FormFile, ReadsStringSyntaxAndNumbersLikeTheFramework) {

@@ -256,6 +256,27 @@ TEST_F(StdCtrls, OwnerDrawComboDrawsTheFieldAndTheListThroughDrawItem) {
 
 // --- check box and radio button ---------------------------------------------------------------------
 
+// Qt still measures an owner-draw list and checks the edit field when the focus leaves it while a
+// combo box goes away; neither may reach the part of the control already destroyed.
+TEST_F(StdCtrls, ComboBoxesAreDestroyedCleanlyWhileShownAndFocused) {
+  for (TComboBoxStyle style : {csOwnerDrawFixed, csDropDown}) {
+    auto* combo = Add<TComboBox>(8, 8);
+    combo->SetStyle(style);
+    combo->SetMaxLength(4);
+    for (const char* s : {"one", "two"}) combo->GetItems()->Add(s);
+    combo->SetItemIndex(1);
+    auto* other = Add<TComboBox>(8, 40);
+    other->SetStyle(style);
+    other->GetItems()->Add("three");
+    ASSERT_TRUE(Focus(combo));
+    delete combo;
+    vcl::testing::ProcessEvents();
+    ASSERT_TRUE(Focus(other));
+    form.reset();  // as a window closing with its controls
+    SetUp();
+  }
+}
+
 TEST_F(StdCtrls, CheckBoxClicksWithEveryChangeOfState) {
   auto* box = Add<TCheckBox>(8, 8);
   box->SetCaption("Loop");
@@ -549,6 +570,30 @@ TEST_F(StdCtrls, GroupBoxPaintCanBeReplacedCompletely) {
 }
 
 // --- form files ---------------------------------------------------------------------------------------
+
+// The writer puts an editable combo box's text before its items; reading that back keeps the
+// text, which is not one of the items.
+TEST(StdCtrlsFormFile, AnEditableComboKeepsTheTextWrittenBeforeItsItems) {
+  const std::string text =
+      "object F: TForm\n"
+      "  object Name: TComboBox\n"
+      "    Text = 'Harrier'\n"
+      "    Items.Strings = (\n"
+      "      'Albatros'\n"
+      "      'Kestrel')\n"
+      "  end\n"
+      "end\n";
+  TForm form(nullptr);
+  vcl::ReadRootComponent(&form, text);
+  auto* combo = static_cast<TComboBox*>(form.FindComponent("Name"));
+  EXPECT_EQ(combo->GetText(), "Harrier");
+  EXPECT_EQ(combo->GetItems()->GetCount(), 2);
+  TForm again(nullptr);
+  const std::string written = vcl::WriteComponent(&form);
+  vcl::ReadRootComponent(&again, written);
+  EXPECT_EQ(vcl::WriteComponent(&again), written);
+  EXPECT_EQ(static_cast<TComboBox*>(again.FindComponent("Name"))->GetText(), "Harrier");
+}
 
 TEST(StdCtrlsFormFile, EachControlRoundTripsWithoutItsDefaults) {
   const char* text =

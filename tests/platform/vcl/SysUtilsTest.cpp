@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/vcl/Cp1252.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/SysUtils.h"
@@ -77,6 +79,11 @@ TEST(Dates, CountDaysFrom30December1899) {
   EXPECT_EQ(y * 10000 + m * 100 + dd, 18991231);
   DecodeDate(EncodeDate(9999, 12, 31), y, m, dd);
   EXPECT_EQ(y * 10000 + m * 100 + dd, 99991231);
+  // Day counts outside the calendar, however far, are no date.
+  for (double far : {EncodeDate(9999, 12, 31) + 1, -693594.0, 1e300, -1e300, HUGE_VAL, -HUGE_VAL, double(NAN)}) {
+    DecodeDate(far, y, m, dd);
+    EXPECT_EQ(y * 10000 + m * 100 + dd, 0) << far;
+  }
 }
 
 TEST(Cp1252, EveryByteRoundTripsThroughUnicodeAndQtText) {

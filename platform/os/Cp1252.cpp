@@ -1,6 +1,6 @@
-#include "platform/vcl/Cp1252.h"
+#include "platform/os/Cp1252.h"
 
-namespace vcl {
+namespace os {
 namespace {
 
 // 0x80-0x9F; the undefined bytes keep their own value.
@@ -9,6 +9,8 @@ constexpr char16_t kHigh[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
 
 void AppendUtf8(std::string& out, char32_t u) {
   if (u < 0x80) {
@@ -27,8 +29,6 @@ void AppendUtf8(std::string& out, char32_t u) {
     out += static_cast<char>(0x80 | (u & 0x3F));
   }
 }
-
-}  // namespace
 
 char32_t Cp1252ToUnicode(unsigned char c) {
   if (c >= 0x80 && c < 0xA0) return kHigh[c - 0x80];
@@ -52,45 +52,48 @@ std::string Cp1252ToUtf8(std::string_view s) {
 std::string Utf8ToCp1252(std::string_view s, char replacement) {
   std::string out;
   out.reserve(s.size());
-  std::size_t i = 0, n = s.size();
+  std::size_t i = 0;
+  const std::size_t n = s.size();
   while (i < n) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t u;
-    int len;
+    const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
-      u = b;
-      len = 1;
-    } else if ((b & 0xE0) == 0xC0) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // The lead byte gives the length and the range of the first continuation byte; the narrow
+    // ranges are what shuts out overlong forms (E0, F0), surrogates (ED) and U+110000 on (F4).
+    int more = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    char32_t u = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      more = 1;
       u = b & 0x1F;
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2;
       u = b & 0x0F;
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3;
       u = b & 0x07;
-      len = 4;
-    } else {
-      out += replacement;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    }
+    ++i;
+    bool whole = more > 0;
+    for (int k = 0; k < more; ++k) {
+      const auto c = i < n ? static_cast<unsigned char>(s[i]) : 0;
+      if (i >= n || c < low || c > high) {
+        whole = false;  // the well-formed start read so far is one replacement
+        break;
+      }
+      u = (u << 6) | (c & 0x3F);
+      low = 0x80;
+      high = 0xBF;
       ++i;
-      continue;
     }
-    if (i + static_cast<std::size_t>(len) > n) {
-      out += replacement;
-      break;
-    }
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      u = (u << 6) | (cb & 0x3F);
-    }
-    if (!ok) {
-      out += replacement;
-      ++i;
-      continue;
-    }
-    i += static_cast<std::size_t>(len);
-    int c = UnicodeToCp1252(u);
+    const int c = whole ? UnicodeToCp1252(u) : -1;
     out += c < 0 ? replacement : static_cast<char>(c);
   }
   return out;
@@ -108,6 +111,18 @@ unsigned char Cp1252Upper(unsigned char c) {
   }
 }
 
+std::string Cp1252UpperCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(Cp1252Upper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Cp1252LowerCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 unsigned char Cp1252Lower(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
@@ -120,4 +135,4 @@ unsigned char Cp1252Lower(unsigned char c) {
   }
 }
 
-}  // namespace vcl
+}  // namespace os
