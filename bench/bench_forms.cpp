@@ -6,7 +6,9 @@
 #include "platform/vcl/Forms.h"
 
 // Freeing a form: N panels each inside the one before (deep), or N panels side by side (wide).
-// The cost must grow linearly with N in both shapes.
+// The layer's own work is linear in N in both shapes; what grows faster is Qt's, which walks
+// up to the window for each widget it deletes (deep) and searches its parent's child list
+// (wide). Form files nest at most 100 levels, so the deep shape only comes from code.
 static TForm* NewFormOfPanels(int count, bool nested) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   auto* form = new TForm(nullptr);
