@@ -103,6 +103,9 @@ class TComponent : public TPersistent {
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
 
+  // Reads the component's properties and children from a form file (`read` does it); a class
+  // that must not react to its own values one by one while they arrive wraps it.
+  virtual void ReadState(const std::function<void()>& read) { read(); }
   // Called once after the component's properties (and children) have been read from a form file.
   virtual void Loaded();
 

@@ -1256,6 +1256,19 @@ void TWinControl::EnableAlign() {
   if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
 }
 
+// Children are aligned once they have all arrived, by the positions the file gives them: aligning
+// each as it arrives would move it before its siblings are there to be ordered against.
+void TWinControl::ReadState(const std::function<void()>& read) {
+  DisableAlign();
+  try {
+    read();
+  } catch (...) {
+    --alignDisabled_;
+    throw;
+  }
+  EnableAlign();
+}
+
 void TWinControl::Realign() {
   if (alignDisabled_ > 0 || aligning_ > 0 || destroying_) return;
   TRect rect = GetClientRect();

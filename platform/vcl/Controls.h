@@ -405,6 +405,8 @@ class TWinControl : public TControl {
   void EnableAlign();
   void Realign();
 
+  void ReadState(const std::function<void()>& read) override;
+
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
   TNotifyEvent OnEnter;

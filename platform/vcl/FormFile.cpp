@@ -486,6 +486,10 @@ class FormReader {
   }
 
   void ReadBody(TComponent* comp, const ObjectNode& node) {
+    comp->ReadState([&] { ReadState(comp, node); });
+  }
+
+  void ReadState(TComponent* comp, const ObjectNode& node) {
     for (const Property& p : node.props) {
       std::string where = Where(comp, p.path, p.line);
       try {

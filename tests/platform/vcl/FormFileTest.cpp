@@ -293,6 +293,36 @@ TEST(FormFile, WritesWhatItReadsLeavingOutDefaults) {
   EXPECT_EQ(vcl::WriteComponent(&again), kForm);
 }
 
+// Aligned children are ordered by the positions the file gives them, once all have arrived: the
+// bar listed second but placed first stays first, and the written form reads back the same.
+TEST(FormFile, AlignsChildrenByTheirPositionsInTheFile) {
+  const std::string text =
+      "object F: TForm\n"
+      "  object Host: TPanel\n"
+      "    Width = 300\n"
+      "    Height = 80\n"
+      "    BevelOuter = bvNone\n"
+      "    object Pane: TPanel\n"
+      "      Left = 1\n"
+      "      Width = 130\n"
+      "      Align = alLeft\n"
+      "    end\n"
+      "    object Bar: TPanel\n"
+      "      Width = 5\n"
+      "      Align = alLeft\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  TForm form(nullptr);
+  vcl::ReadRootComponent(&form, text);
+  EXPECT_EQ(static_cast<TControl*>(form.FindComponent("Bar"))->GetLeft(), 0);
+  EXPECT_EQ(static_cast<TControl*>(form.FindComponent("Pane"))->GetLeft(), 5);
+  const std::string written = vcl::WriteComponent(&form);
+  TForm again(nullptr);
+  vcl::ReadRootComponent(&again, written);
+  EXPECT_EQ(vcl::WriteComponent(&again), written);
+}
+
 TEST(FormFile, WritesOnlyWhatDiffersFromTheDefaults) {
   TForm form(nullptr);
   form.SetName("Plain");
