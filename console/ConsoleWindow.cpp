@@ -152,8 +152,7 @@ void TForm2::BtnConfigLineClick(TObject*) {
 // in this very tick.
 void TForm2::TimerTimer(TObject*) {
   Watch.Poll();
-  const std::string status = Watch.StatusText();
-  if (LabelPortStatus->GetCaption() != status) LabelPortStatus->SetCaption(status);
+  LabelPortStatus->SetCaption(Watch.StatusText());  // repaints only when the text changes
   Table.TimerTimer();
 }
 

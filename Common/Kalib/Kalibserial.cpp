@@ -62,7 +62,8 @@ os::SerialLine TKaSerial::Line() const {
 
 std::size_t TKaSerial::PendingOutput() { return Device.PendingOutput(); }
 
-double TKaSerial::LineBytesPerSecond() { return os::LineTiming(Line()).BytesPerSecond(); }
+// The open line's rate: settings configured since apply from the next Open.
+double TKaSerial::LineBytesPerSecond() { return Device.BytesPerSecond(); }
 
 bool TKaSerial::Failed() { return IsOpen() && Device.Failed(); }
 

@@ -81,8 +81,6 @@ class LineCredit {
   // Milliseconds from now until `bytes` more have arrived (while busy).
   std::uint32_t MsUntil(std::uint32_t now, std::size_t bytes) const;
 
-  double BytesPerSecond() const { return mTiming.BytesPerSecond(); }
-
  private:
   LineTiming mTiming;
   bool mBusy = false;

@@ -129,6 +129,11 @@ bool SerialDevice::Open(const std::string& path, const SerialLine& line) {
   return true;
 }
 
+double SerialDevice::BytesPerSecond() {
+  std::lock_guard<std::mutex> lock(mLock);
+  return mPace.BytesPerSecond();
+}
+
 void SerialDevice::Close() {
   if (mFd < 0) return;
   StopWriter();

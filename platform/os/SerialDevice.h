@@ -55,6 +55,8 @@ class SerialDevice {
 
   // Bytes accepted but not yet on the line (0 once the device has failed).
   std::size_t PendingOutput();
+  // The rate of the line the device was opened with.
+  double BytesPerSecond();
   // The device has failed since it was opened (EIO, ENXIO, hang-up); also noticed without a write.
   bool Failed();
 

@@ -126,9 +126,11 @@ TEST_F(SerialPortTest, SettingsTakeEffectAtTheNextOpen) {
   termios t{};
   ASSERT_EQ(tcgetattr(pty.Slave(), &t), 0);
   EXPECT_EQ(cfgetospeed(&t), B9600);
+  EXPECT_DOUBLE_EQ(serial.LineBytesPerSecond(), 960.0);  // the output is paced to the open line
   ASSERT_TRUE(serial.Open());
   ASSERT_EQ(tcgetattr(pty.Slave(), &t), 0);
   EXPECT_EQ(cfgetospeed(&t), B19200);
+  EXPECT_DOUBLE_EQ(serial.LineBytesPerSecond(), 1600.0);  // 12 bits a byte: start, 8, parity, 2 stop
   EXPECT_NE(t.c_cflag & CSTOPB, 0u);
   EXPECT_NE(t.c_cflag & PARODD, 0u);  // a pseudo-terminal keeps the parity sense, not PARENB
 

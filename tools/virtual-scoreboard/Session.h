@@ -36,7 +36,6 @@ class Session {
   // so the displays show what they would show at the end of a real line, and a sender that
   // offers more than the line carries sees its bytes wait, as on a real port.
   void SetPaced(bool paced) { mPaced = paced; }
-  bool Paced() const { return mPaced; }
   // Called for every decoded frame and malformed stretch, after the bus took it.
   std::function<void(const FrameEvent&)> onEvent;
 
