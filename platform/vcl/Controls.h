@@ -439,7 +439,7 @@ class TWinControl : public TControl {
   virtual void ParentCtl3DChanged();
   // The client area moved or changed size inside the control (a border changed): places the
   // children again and realigns them.
-  void ClientAreaChanged();
+  virtual void ClientAreaChanged();
   // The bevel's width on each edge (Left, Top, Right, Bottom): the outer ring of the non-client
   // area.
   TRect BevelInsets() const;

@@ -186,6 +186,12 @@ void TCustomGrid::Ctl3DChanged() {
   GeometryChanged();
 }
 
+// A border or bevel of the layer changed the room inside the frame.
+void TCustomGrid::ClientAreaChanged() {
+  TCustomControl::ClientAreaChanged();
+  UpdateScrollBars();
+}
+
 void TCustomGrid::SetScrollBars(TScrollStyle v) {
   scrollBars_ = v;
   GeometryChanged();

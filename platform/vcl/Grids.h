@@ -177,6 +177,7 @@ class TCustomGrid : public TCustomControl {
   void Resize() override;
   void Loaded() override;
   void Ctl3DChanged() override;
+  void ClientAreaChanged() override;
   bool HasNonClientArea() const override;
   void PaintNonClient(QPainter& painter) override;
 

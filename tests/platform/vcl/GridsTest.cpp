@@ -462,6 +462,14 @@ TEST_F(GridsTest, BorderStyleAndClientArea) {
   auto shot = vcl::testing::Render(grid);
   EXPECT_EQ(shot->GetCanvas()->GetPixel(0, 50), RGBOf(clBtnShadow));  // the sunken frame
   EXPECT_EQ(shot->GetCanvas()->GetPixel(339, 50), RGBOf(clBtnHighlight));
+
+  // A wider border leaves less room for the cells: the scroll bar comes, and goes again.
+  grid->SetBorderWidth(10);
+  EXPECT_EQ(grid->GetVisibleColCount(), 3);
+  EXPECT_TRUE(vcl::testing::ScrollBarOf(grid, true).Shown);
+  grid->SetBorderWidth(0);
+  EXPECT_EQ(grid->GetVisibleColCount(), 4);
+  EXPECT_FALSE(vcl::testing::ScrollBarOf(grid, true).Shown);
 }
 
 TEST_F(GridsTest, FormFilesStoreWhatDiffersFromTheDefaults) {
