@@ -68,6 +68,11 @@ void TKaSplitter::MouseMove(TShiftState Shift, int X, int Y) {
   // A move that arrives while the layout follows the previous one is left to the next.
   if (busy_) return;
   busy_ = true;
+  // Cleared however the move ends: a handler of the resized control may throw.
+  struct Done {
+    bool& busy;
+    ~Done() { busy = false; }
+  } done{busy_};
   if (dragging_ && firstControl_ && (Vertical() || Horizontal())) {
     const int size = DraggedSize(grab_, Vertical() ? Y : X);
     if (Vertical())
@@ -76,7 +81,6 @@ void TKaSplitter::MouseMove(TShiftState Shift, int X, int Y) {
       firstControl_->SetWidth(size);
     Application->ProcessMessages();
   }
-  busy_ = false;
 }
 
 namespace Kasplitter {

@@ -145,6 +145,19 @@ TEST_F(KaSplitterTest, AMoveArrivingWhileTheLayoutFollowsIsLeftOut) {
   EXPECT_EQ(first->GetWidth(), 230);
 }
 
+// A handler that gives up (here with the silent abort) ends that move only, not the dragging.
+TEST_F(KaSplitterTest, AMoveAHandlerAbortsLeavesTheNextOnesWorking) {
+  Build(alLeft, 200);
+  int resized = 0;
+  first->OnResize = [&](TObject*) {
+    if (resized++ == 0) Abort();
+  };
+  Drag(2, 32);
+  EXPECT_EQ(first->GetWidth(), 230);
+  Drag(2, 12);
+  EXPECT_EQ(first->GetWidth(), 240);
+}
+
 TEST_F(KaSplitterTest, ControlsThatGoAwayAreForgotten) {
   Build(alLeft, 200);
   delete second;
