@@ -284,9 +284,11 @@ void DrawDither(TCanvas* canvas, const TRect& rect, TColor first, TColor second)
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   QImage dither(rect.Width(), rect.Height(), QImage::Format_RGB32);
   const QRgb a = ToQColor(first).rgb(), b = ToQColor(second).rgb();
-  for (int y = 0; y < dither.height(); ++y)
-    for (int x = 0; x < dither.width(); ++x)
-      dither.setPixel(x, y, ((x + rect.Left + y + rect.Top) & 1) ? b : a);
+  // Row by row: it fills every scroll-bar track, where pixel-wise setPixel was the cost.
+  for (int y = 0; y < dither.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(dither.scanLine(y));
+    for (int x = 0; x < dither.width(); ++x) line[x] = ((x + rect.Left + y + rect.Top) & 1) ? b : a;
+  }
   canvas->DrawImage(rect, dither);
 }
 
