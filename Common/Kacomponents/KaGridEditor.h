@@ -69,11 +69,7 @@ class TKaGridEditor : public Base {
   void UpdatePosition() {
     if (!grid_) return;
     pendingRow_ = grid_->FromAbsRow(grid_->GetRow());
-    const TRect r = grid_->GetParentRectSelectedCell();
-    this->SetTop(r.Top);
-    this->SetLeft(r.Left);
-    this->SetWidth(r.Right - r.Left);
-    this->SetHeight(r.Bottom - r.Top);
+    this->SetBoundsRect(grid_->GetParentRectSelectedCell());
   }
   // Stores the pending row's value through the grid (OnSaveValue, which also repaints the row).
   void UpdateSave() {

@@ -158,10 +158,12 @@ int GridAxis::FullyVisibleCount() const {
   return n;
 }
 
-int GridAxis::MaxFirstIn(int extent) const {
+int GridAxis::MaxFirstIn(int extent) const { return FirstEndingAt(count_ - 1, extent); }
+
+int GridAxis::FirstEndingAt(int last, int extent) const {
   // The last cell's own line need not show.
-  int used = FixedSpan() + Size(count_ - 1);
-  int first = count_ - 1;
+  int used = FixedSpan() + Size(last);
+  int first = last;
   while (first > fixed_ && used + Span(first - 1) <= extent) used += Span(--first);
   return first;
 }
@@ -173,10 +175,7 @@ int GridAxis::FirstShowing(int i) const {
   for (int j = first_; j < i && pos <= extent_; ++j) pos += Span(j);
   if (pos + Size(i) <= extent_) return first_;
   // Cell i at the end of the area.
-  int used = FixedSpan() + Size(i);
-  int first = i;
-  while (first > fixed_ && used + Span(first - 1) <= extent_) used += Span(--first);
-  return std::clamp(first, fixed_, MaxFirst());
+  return std::clamp(FirstEndingAt(i, extent_), fixed_, MaxFirst());
 }
 
 std::vector<GridAxis::Cell> GridAxis::VisibleCells() const {

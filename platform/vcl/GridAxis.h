@@ -93,6 +93,8 @@ class GridAxis {
 
  private:
   int MaxFirstIn(int extent) const;
+  // The smallest First that still shows cell `last` whole in an area of `extent` pixels.
+  int FirstEndingAt(int last, int extent) const;
   int Span(int i) const { return Size(i) + lineWidth_; }
   void CheckIndex(int i) const;
   [[noreturn]] void Fail(const std::string& message) const;
