@@ -187,9 +187,7 @@ void TComponent::Insert(TComponent* c) {
 }
 
 void TComponent::Remove(TComponent* c) {
-  // Components mostly leave in the reverse order of their arrival: searched from the back.
-  auto it = std::find(components_.rbegin(), components_.rend(), c);
-  if (it != components_.rend()) components_.erase(std::next(it).base());
+  vcl::detail::EraseLast(components_, c);
   c->owner_ = nullptr;
 }
 

@@ -12,9 +12,11 @@
 //   BindMethod("CBComSelect", &TForm2::CBComSelect);
 // (or the VCL_FIELD / VCL_METHOD shorthands). Fields are set when the component of that name is
 // created in the root and cleared when it goes away.
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +70,14 @@ class TFiler {
 namespace vcl::detail {
 class FormReader;
 class FormWriter;
+
+// Removes `item` from a list of owned or child objects. They mostly leave in the reverse order of
+// their arrival (the last one first), so the search runs from the back and freeing many stays linear.
+template <class T, class U>
+void EraseLast(std::vector<T*>& list, const U* item) {
+  auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it != list.rend()) list.erase(std::next(it).base());
+}
 }  // namespace vcl::detail
 
 class TComponent : public TPersistent {

@@ -874,14 +874,8 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
   if (!control || control->parent_ != this) return;
   if (!destroying_) FocusTracker::Forget(control);
-  // Controls mostly leave in the reverse order of their arrival (a parent frees its last child
-  // first): searched from the back, freeing many of them stays linear.
-  auto erase = [](auto& list, TControl* c) {
-    auto it = std::find(list.rbegin(), list.rend(), c);
-    if (it != list.rend()) list.erase(std::next(it).base());
-  };
-  erase(controls_, control);
-  erase(tabList_, control);
+  vcl::detail::EraseLast(controls_, control);
+  vcl::detail::EraseLast(tabList_, control);
   control->parent_ = nullptr;
   // A widget that is about to be deleted is not moved out of its parent: Qt would walk the
   // window's whole focus chain for each one. Deleting it takes it out of its parent widget.
