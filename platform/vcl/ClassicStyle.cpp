@@ -27,10 +27,6 @@ constexpr int kCheck = 13;         // a check box's box
 constexpr int kCheckCell = 14;
 constexpr int kRadio = 12;         // a radio button's circle
 
-TRect ToTRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
-
-TColor ToTColor(const QColor& c) { return static_cast<TColor>(RGB(c.red(), c.green(), c.blue())); }
-
 // A canvas on the style's painter for one drawing, so that the style draws with the layer's own
 // routines.
 class Canvas {
@@ -158,7 +154,7 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-  const TRect r = ToTRect(option->rect);
+  const TRect r = FromQRect(option->rect);
   const bool enabled = option->state & State_Enabled;
   switch (element) {
     case PE_FrameFocusRect: {
@@ -228,7 +224,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
       if (grey)
         detail::DrawDither(c, box, clBtnHighlight, clBtnFace);
       else
-        c.Fill(box, enabled && !pressed ? ToTColor(option->palette.color(QPalette::Base)) : clBtnFace);
+        c.Fill(box, enabled && !pressed ? FromQColor(option->palette.color(QPalette::Base)) : clBtnFace);
       if (!(option->state & (State_On | State_NoChange))) return;
       const QColor tick = grey || !enabled ? ToQColor(clGrayText) : option->palette.color(QPalette::Text);
       DrawPattern(painter, box.Left + 1, box.Top + 1,
@@ -261,7 +257,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     }
     case PE_PanelTipLabel: {
       Canvas c(painter);
-      c.Fill(r, ToTColor(option->palette.color(QPalette::ToolTipBase)));
+      c.Fill(r, FromQColor(option->palette.color(QPalette::ToolTipBase)));
       TRect frame = r;
       Frame3D(c, frame, clWindowFrame, clWindowFrame, 1);
       return;
@@ -291,7 +287,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     case CE_PushButtonBevel:
       if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(option)) {
         Canvas c(painter);
-        TRect r = ToTRect(b->rect);
+        TRect r = FromQRect(b->rect);
         // The default button wears a dark frame around its face.
         if (b->features & QStyleOptionButton::DefaultButton) Frame3D(c, r, clWindowFrame, clWindowFrame, 1);
         const bool down = b->state & (State_Sunken | State_On);
@@ -354,7 +350,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     case CE_ScrollBarSlider:
       if (const auto* sb = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
         Canvas c(painter);
-        const TRect r = ToTRect(sb->rect);
+        const TRect r = FromQRect(sb->rect);
         const bool pressed = (sb->state & State_Sunken) != 0;
         const bool enabled = (sb->state & State_Enabled) && sb->maximum > sb->minimum;
         const bool horizontal = sb->orientation == Qt::Horizontal;
@@ -382,13 +378,13 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
   if (control == CC_ComboBox) {
     if (const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
       Canvas c(painter);
-      TRect r = ToTRect(cb->rect);
+      TRect r = FromQRect(cb->rect);
       if (cb->frame) DrawWindowFrame(c, r, true);
-      c.Fill(r, ToTColor(cb->palette.color(QPalette::Base)));
+      c.Fill(r, FromQColor(cb->palette.color(QPalette::Base)));
       if (cb->subControls & SC_ComboBoxArrow) {
         const bool pressed = (cb->state & State_On) ||
                              ((cb->state & State_Sunken) && (cb->activeSubControls & SC_ComboBoxArrow));
-        const TRect button = ToTRect(proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, widget));
+        const TRect button = FromQRect(proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, widget));
         const TRect face = detail::DrawButtonFace(c, button, pressed, pressed, false);
         DrawButtonArrow(c, button, face, ArrowDirection::Down, pressed, cb->state & State_Enabled);
       }

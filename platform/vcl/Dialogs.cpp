@@ -159,8 +159,7 @@ bool TColorDialog::Execute() {
   DoShow();
   bool ok = vcl::detail::RunDialog(this, &dialog, user, "Color");
   if (ok) {
-    QColor c = dialog.currentColor();
-    color_ = static_cast<TColor>(RGB(c.red(), c.green(), c.blue()));
+    color_ = vcl::FromQColor(dialog.currentColor());
   }
   DoClose();
   return ok;

@@ -43,6 +43,12 @@ QColor ToQColor(TColor color) {
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+TColor FromQColor(const QColor& color) {
+  return static_cast<TColor>(RGB(color.red(), color.green(), color.blue()));
+}
+
+TRect FromQRect(const QRect& r) { return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
 QString MapFontFamily(const std::string& name) {
   struct Map {
     const char* from;

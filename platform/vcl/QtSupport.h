@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,9 @@ QChar ToQChar(char c);
 int FromQChar(QChar c);
 
 QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+// Qt's inclusive right and bottom edges become the framework's exclusive ones.
+TRect FromQRect(const QRect& r);
 QString MapFontFamily(const std::string& name);
 // The Qt font for a framework font, as the canvas and the stock controls both draw it: one-bit
 // glyphs hinted to whole pixels, no kerning.

@@ -896,10 +896,8 @@ class ComboItemDelegate : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     TOwnerDrawState state;
     if (option.state & QStyle::State_Selected) state << odSelected << odFocused;
-    const QRect& r = option.rect;
     if (!owner_) return;
-    owner_->PaintItem(*painter, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), index.row(),
-                      state);
+    owner_->PaintItem(*painter, FromQRect(option.rect), index.row(), state);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return QSize(option.rect.width(), owner_ ? owner_->itemHeight_ : 0);
@@ -1135,8 +1133,7 @@ void TCustomComboBox::PaintClosedBox() {
   QRect f = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo_);
   TOwnerDrawState state{odComboBoxEdit};
   if (combo_->hasFocus()) state << odSelected << odFocused;
-  PaintItem(painter, Rect(f.left(), f.top(), f.right() + 1, f.bottom() + 1), combo_->currentIndex(),
-            state);
+  PaintItem(painter, vcl::FromQRect(f), combo_->currentIndex(), state);
 }
 
 int TCustomComboBox::GetDialogCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
