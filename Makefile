@@ -15,7 +15,7 @@ ASAN_BUILD   ?= build-asan
 FUZZ_SECONDS ?= 300
 
 .PHONY: all setup configure build test run bench example package package-check clean \
-        configure-asan build-asan test-asan fuzz fuzz-smoke
+        setup-asan configure-asan build-asan test-asan fuzz fuzz-smoke
 
 all: build
 
@@ -57,7 +57,10 @@ package: build
 package-check: package
 	@scripts/package-check.sh $(BUILD) $(BUILD)/package-check
 
-configure-asan: setup
+setup-asan:
+	@scripts/setup.sh packages.txt packages-sanitizers.txt
+
+configure-asan: setup-asan
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Debug -DKA_SANITIZE=ON -DKA_BUILD_BENCH=OFF -DKA_WERROR=OFF >/dev/null
 

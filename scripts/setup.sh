@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package of scripts/packages.txt that is missing. Idempotent and quiet.
+# Installs every Debian package of the given lists under scripts/ (packages.txt when none is
+# given) that is missing. Idempotent and quiet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt")
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=(packages.txt)
+mapfile -t wanted < <(for l in "${lists[@]}"; do sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/$l"; done)
 
 missing=()
 for p in "${wanted[@]}"; do
