@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,6 +19,7 @@
 #include "Common/Kalib/Kalibtime.h"
 #include "bench/EngineSetup.h"
 #include "console/LineTable.h"
+#include "platform/os/LinePace.h"
 #include "platform/os/LocalTime.h"
 #include "platform/os/Tick.h"
 
@@ -27,8 +27,7 @@ namespace {
 
 using namespace bench;
 
-constexpr double kLineBytesPerMs = 0.96;  // 9600 baud, 10 bits a byte
-constexpr double kLineBytesPerSecond = 960.0;
+const double kLineBytesPerSecond = os::LinePace().BytesPerSecond();  // 9600 baud, 10 bits a byte
 constexpr std::size_t kOutputQueue = 1000;
 
 // Takes every frame; counts them.
@@ -47,23 +46,25 @@ class NullChannel : public TKaCustomCommunication {
   }
 };
 
-// The line as the serial port presents it: a bounded queue in front of a 960 bytes/s drain.
+// The line as the serial port presents it: a bounded queue in front of the line, paced on the
+// tick clock as the port paces it.
 class LineModel : public NullChannel {
  public:
-  double Pending = 0;  // bytes not yet on the line
+  os::LinePace Pace;
   std::uint64_t Refused = 0;
   double MaxDelayMs = 0;  // how long the newest accepted byte waits for the line
 
-  void Drain(double ms) { Pending = std::max(0.0, Pending - ms * kLineBytesPerMs); }
-  std::size_t PendingOutput() override { return static_cast<std::size_t>(std::ceil(Pending)); }
-  double LineBytesPerSecond() override { return kLineBytesPerSecond; }
+  std::size_t PendingOutput() override { return Pace.Pending(os::GetTickCount()); }
+  double LineBytesPerSecond() override { return Pace.BytesPerSecond(); }
   bool Send(const std::string& text) override {
-    if (Pending + static_cast<double>(text.size()) > kOutputQueue) {
+    const std::uint32_t now = os::GetTickCount();
+    const std::size_t pending = Pace.Pending(now) + text.size();
+    if (pending > kOutputQueue) {
       ++Refused;
       return false;
     }
-    Pending += static_cast<double>(text.size());
-    MaxDelayMs = std::max(MaxDelayMs, Pending / kLineBytesPerMs);
+    Pace.Written(now, text.size());
+    MaxDelayMs = std::max(MaxDelayMs, 1000.0 * static_cast<double>(pending) / Pace.BytesPerSecond());
     return NullChannel::Send(text);
   }
 };
@@ -127,7 +128,6 @@ Traffic RunMinute(const std::vector<LineSetup>& lines, unsigned seed) {
   double maxStale = 0;
   for (int i = 0; i < kTicks; ++i) {
     clock.Advance(50);
-    if constexpr (std::is_same_v<Channel, LineModel>) channel.Drain(50);
     if (lapLine >= 0 && i % 300 == 299) {
       table.SelectLine(lapLine);
       view.Type = ltLapCounter;
